@@ -10,7 +10,7 @@ namespace engine {
 
 /// A sound of `assets/audio`. Loaded once, shared, and held by plain pointer.
 class AudioClip {
-  public:
+public:
     /// Null when there is no such file, silently, or when it is damaged, with an error line.
     static const AudioClip* Find(std::string_view name);
 
@@ -18,13 +18,13 @@ class AudioClip {
 
     struct Impl;
 
-  private:
+private:
     std::unique_ptr<Impl> _impl;
 };
 
 /// Plays one clip at a time. Without a sound device it keeps its state and is silent.
 class SoundPlayer final : public Component {
-  public:
+public:
     /// From the beginning, cutting off what it was playing.
     void Play(const AudioClip* clip, bool loop = false);
     void Stop();

@@ -12,16 +12,17 @@ namespace engine {
 
 /// A function to call later that knows its owner and is skipped once the owner is gone:
 /// `{this, &Panel::OnDone}` or `{this, [this] { ... }}`. A bare function has no owner, so it must capture no pointers.
-template <class... Args> class Callback {
-  public:
+template <class... Args>
+class Callback {
+public:
     Callback() = default;
     Callback(std::nullptr_t) {}
 
     template <std::invocable<Args...> Function>
-        requires(!std::same_as<Function, Callback>)
-    Callback(Function function) : _function(std::move(function)) {}
+    requires(!std::same_as<Function, Callback>) Callback(Function function) : _function(std::move(function)) {}
 
-    template <class Owner, class Function> Callback(Owner* owner, Function function) : _owner(owner->GetHandle()) {
+    template <class Owner, class Function>
+    Callback(Owner* owner, Function function) : _owner(owner->GetHandle()) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
             _function = [owner, function](Args... args) { (owner->*function)(args...); };
         } else {
@@ -40,7 +41,7 @@ template <class... Args> class Callback {
         function(args...);
     }
 
-  private:
+private:
     Handle _owner;
     std::function<void(Args...)> _function;
 };
@@ -49,8 +50,9 @@ using Action = Callback<>;
 
 /// A list of callbacks, called in the order added. Listeners may add and remove listeners while it is emitted: one
 /// removed is not called any more, one added waits for the next emission. An exception is logged and the rest run.
-template <class... Args> class Signal {
-  public:
+template <class... Args>
+class Signal {
+public:
     void Add(Callback<Args...> listener) {
         if (_depth == 0) std::erase_if(_listeners, [](const auto& l) { return !l; });
         _listeners.push_back(std::move(listener));
@@ -73,7 +75,7 @@ template <class... Args> class Signal {
         --_depth;
     }
 
-  private:
+private:
     std::vector<Callback<Args...>> _listeners;
     int _depth = 0;
 };

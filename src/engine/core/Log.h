@@ -13,13 +13,16 @@ enum class Level { Info, Warning, Error };
 void Write(Level level, std::string_view message);
 void Format(Level level, fmt::string_view format, fmt::format_args args);
 
-template <class... Args> void Info(fmt::format_string<Args...> format, Args&&... args) {
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
     Format(Level::Info, format, fmt::make_format_args(args...));
 }
-template <class... Args> void Warning(fmt::format_string<Args...> format, Args&&... args) {
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
     Format(Level::Warning, format, fmt::make_format_args(args...));
 }
-template <class... Args> void Error(fmt::format_string<Args...> format, Args&&... args) {
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
     Format(Level::Error, format, fmt::make_format_args(args...));
 }
 
@@ -36,7 +39,8 @@ void SetSink(std::function<void(Level, std::string_view)> sink);
 void CurrentException();
 
 /// Runs the function; an exception that escapes it becomes an error line.
-template <class Function> void Guard(Function&& function) {
+template <class Function>
+void Guard(Function&& function) {
     try {
         function();
     } catch (...) {

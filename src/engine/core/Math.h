@@ -37,7 +37,10 @@ inline Vec2 Rotated(Vec2 v, float degrees) {
 }
 
 /// Not clamped.
-template <class T> T Lerp(T from, T to, float t) { return from + (to - from) * t; }
+template <class T>
+T Lerp(T from, T to, float t) {
+    return from + (to - from) * t;
+}
 
 inline float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
@@ -65,7 +68,9 @@ struct Rect {
     Vec2 Center() const { return (min + max) / 2.f; }
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool Overlaps(const Rect& r) const { return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y; }
+    bool Overlaps(const Rect& r) const {
+        return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
+    }
     Vec2 ClosestPoint(Vec2 p) const {
         return {std::max(min.x, std::min(p.x, max.x)), std::max(min.y, std::min(p.y, max.y))};
     }

@@ -10,7 +10,7 @@ namespace engine {
 
 /// Names one `Tracked` thing by slot and generation, so that it can be asked about after the thing has gone.
 class Handle {
-  public:
+public:
     Handle() = default;
 
     bool Alive() const { return _generation != 0 && s_generations[_index] == _generation; }
@@ -20,7 +20,7 @@ class Handle {
     int Index() const { return static_cast<int>(_index); }
     bool operator==(const Handle&) const = default;
 
-  private:
+private:
     friend class Tracked;
     static Handle Acquire();
     void Release() const;
@@ -32,7 +32,7 @@ class Handle {
 
 /// Base of whatever can be held by a `Ref` or own a callback. Main thread only.
 class Tracked {
-  public:
+public:
     Tracked() : _handle(Handle::Acquire()) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
@@ -40,11 +40,11 @@ class Tracked {
 
     Handle GetHandle() const { return _handle; }
 
-  protected:
+protected:
     /// Makes every reference read as null ahead of the memory being freed.
     void Expire() const { _handle.Release(); }
 
-  private:
+private:
     Handle _handle;
 };
 
@@ -52,19 +52,17 @@ class Tracked {
 
 /// A reference that reads as null once its target is destroyed. `T` is a `Tracked` class or an interface of one.
 /// Following a null reference throws; the frame logs that and goes on.
-template <class T> class Ref {
-  public:
+template <class T>
+class Ref {
+public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : _target(target), _handle(HandleOf(target)) {}
+    requires std::convertible_to<U*, T*> Ref(U* target) : _target(target), _handle(HandleOf(target)) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& target) : Ref(&target) {}
+    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return _handle.Alive() ? _target : nullptr; }
     operator T*() const { return Get(); }
@@ -74,8 +72,9 @@ template <class T> class Ref {
         return _target;
     }
 
-  private:
-    template <class U> static Handle HandleOf(U* target) {
+private:
+    template <class U>
+    static Handle HandleOf(U* target) {
         const Tracked* tracked = nullptr;
         if constexpr (std::is_base_of_v<Tracked, U>) {
             tracked = target;

@@ -6,7 +6,7 @@ namespace engine {
 
 /// Game time, in seconds. It stands still while the application is out.
 class Time {
-  public:
+public:
     static constexpr float kPhysicsStep = 0.02f;
 
     /// This frame's length times the time scale; inside a physics step, the step's length.
@@ -24,7 +24,7 @@ class Time {
     /// How far the frame is past the last physics step, as a fraction of a step.
     static float StepFraction() { return static_cast<float>((s_now - s_stepNow) / kPhysicsStep); }
 
-  private:
+private:
     friend class Application;
     static void BeginFrame(float seconds);
     /// Enters the next physics step if one is due; otherwise leaves the steps and answers false.

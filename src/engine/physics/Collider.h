@@ -15,7 +15,7 @@ namespace engine {
 /// Trigger callbacks go to the live components of both objects, after the step, unless either side was switched
 /// off meanwhile; one of the two needs a rigid body. A trigger enabled over a body reports a fresh enter.
 class Collider : public Component {
-  public:
+public:
     ~Collider() override;
 
     bool isTrigger = false;
@@ -37,33 +37,33 @@ class Collider : public Component {
 
     struct Impl;
 
-  protected:
+protected:
     Collider();
 
     std::unique_ptr<Impl> _impl;
 };
 
 class CircleCollider final : public Collider {
-  public:
+public:
     explicit CircleCollider(float radius = 0.5f) : _radius(radius) {}
 
     /// Before scale.
     float Radius() const { return _radius; }
     void SetRadius(float radius);
 
-  private:
+private:
     float _radius;
 };
 
 class BoxCollider final : public Collider {
-  public:
+public:
     explicit BoxCollider(Vec2 size = Vec2(1)) : _size(size) {}
 
     /// Before scale.
     Vec2 Size() const { return _size; }
     void SetSize(Vec2 size);
 
-  private:
+private:
     Vec2 _size;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 /// Between steps the object is shown interpolated. Setting the object's position teleports the body, and nothing
 /// tunnels at bullet speed.
 class RigidBody final : public Component {
-  public:
+public:
     RigidBody();
     ~RigidBody() override;
 
@@ -31,7 +31,7 @@ class RigidBody final : public Component {
 
     struct Impl;
 
-  private:
+private:
     std::unique_ptr<Impl> _impl;
 };
 

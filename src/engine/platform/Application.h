@@ -6,7 +6,7 @@ namespace engine {
 
 /// The life cycle, whoever drives it: a window or a test.
 class Application {
-  public:
+public:
     /// A longer frame counts as this many seconds.
     static constexpr float kLongestFrame = 0.1f;
 
@@ -32,7 +32,7 @@ class Application {
     static int TargetFrameRate() { return s_targetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { s_targetFrameRate = framesPerSecond; }
 
-  private:
+private:
     static inline bool s_out = false, s_quitRequested = false;
     static inline int s_targetFrameRate = 60;
 };

@@ -9,7 +9,7 @@ class Collider;
 
 /// Shows the world around its object.
 class Camera final : public Component {
-  public:
+public:
     /// The live camera, if there is one.
     static Camera* Main();
 
@@ -26,20 +26,20 @@ class Camera final : public Component {
 
 /// Moves its camera after a target; the first frame jumps there.
 class CameraFollow final : public Component {
-  public:
+public:
     Ref<Object> target;
     /// Seconds in which about two thirds of the distance are made up.
     float lag = 0.12f;
 
     void OnLateUpdate() override;
 
-  private:
+private:
     bool _arrived = false;
 };
 
 /// Keeps its camera's view inside a collider's bounds, centred where the view is the larger. Add it after the follow.
 class CameraConfiner final : public Component {
-  public:
+public:
     Ref<Collider> boundingShape;
 
     void OnLateUpdate() override;

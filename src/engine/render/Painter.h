@@ -21,7 +21,7 @@ struct PlacedGlyph {
 /// Collects a frame's quads, back to front, into as few batches as it can. Each call takes shapes in some local
 /// space, y upwards, and the matrix from there to the current view's space.
 class Painter {
-  public:
+public:
     Painter();
     ~Painter();
 
@@ -50,7 +50,7 @@ class Painter {
     struct Impl;
     Impl& GetImpl() const { return *_impl; }
 
-  private:
+private:
     std::unique_ptr<Impl> _impl;
 };
 

@@ -23,7 +23,7 @@ enum class SortingLayer {
 /// A component that draws while it is live: by layer, then by order, then oldest first.
 /// A subclass that overrides the enable and disable callbacks calls these.
 class Renderer : public Component {
-  public:
+public:
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
     Color color;

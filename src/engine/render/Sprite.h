@@ -23,10 +23,10 @@ struct SpriteVertex {
 struct Sprite {
     std::string name;
     std::shared_ptr<const Texture> texture;
-    Rect rect;               ///< Pixels of the texture, from its top left corner.
-    Vec2 pivot{0.5f};        ///< Fraction of the rectangle, from its lower left corner.
+    Rect rect;        ///< Pixels of the texture, from its top left corner.
+    Vec2 pivot{0.5f}; ///< Fraction of the rectangle, from its lower left corner.
     float pixelsPerUnit = 100;
-    Insets border;           ///< Nine-slice border, in pixels.
+    Insets border; ///< Nine-slice border, in pixels.
     /// What a `SpriteRenderer` draws: four corners, anticlockwise from the lower left. Editing it changes every
     /// renderer of this sprite.
     mutable std::array<SpriteVertex, 4> mesh;

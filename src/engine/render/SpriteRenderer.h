@@ -7,7 +7,7 @@ namespace engine {
 
 /// Draws a sprite in the world.
 class SpriteRenderer final : public Renderer {
-  public:
+public:
     enum class Mode { Simple, Sliced, Tiled };
 
     explicit SpriteRenderer(const Sprite* picture = nullptr) : sprite(picture) {}

@@ -19,7 +19,7 @@ struct Pixel {
 /// A picture in memory, filtered bilinearly and sent to the graphics device when first drawn. Rows run from the
 /// top, and so does the texture coordinate v.
 class Texture {
-  public:
+public:
     enum class Wrap { Clamp, Repeat };
 
     static std::shared_ptr<Texture> Create(Vec2i size, std::vector<Pixel> pixels, Wrap wrap = Wrap::Clamp);
@@ -33,7 +33,7 @@ class Texture {
     explicit Texture(std::unique_ptr<Impl> impl);
     Impl& GetImpl() const { return *_impl; }
 
-  private:
+private:
     std::unique_ptr<Impl> _impl;
 };
 

@@ -11,7 +11,7 @@ class Object;
 /// One behaviour of an `Object`, which owns it. Made by `Object::Add`; its object is not known yet in the
 /// constructor. An exception that escapes a callback is logged and the frame goes on.
 class Component : public Tracked {
-  public:
+public:
     Object& GetObject() const { return *_object; }
 
     bool Enabled() const { return _enabled; }
@@ -48,7 +48,7 @@ class Component : public Tracked {
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
 
-  private:
+private:
     friend class Object;
     friend class Routines;
     friend class World;

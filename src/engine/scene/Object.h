@@ -13,7 +13,7 @@ namespace engine {
 
 /// A named node of the scene that carries components. The scene owns it; keep it across frames only as a `Ref`.
 class Object final : public Tracked, public Transform {
-  public:
+public:
     /// A new, active, empty object at the root of the scene or under `parent`.
     static Object& Create(std::string name, Object* parent = nullptr);
     /// The same, but `build` finishes the object and its children before any of their callbacks run.
@@ -59,25 +59,29 @@ class Object final : public Tracked, public Transform {
     Object* Find(std::string_view path) const;
 
     /// On an active object the creation and enable callbacks run before this returns.
-    template <class T, class... Args> T& Add(Args&&... args) {
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component), HooksOf<T>());
         return added;
     }
     /// The first component that is a `T`, which may be an interface.
-    template <class T> T* Get() const {
+    template <class T>
+    T* Get() const {
         for (const auto& component : _components) {
             if (T* found = Cast<T>(*component)) return found;
         }
         return nullptr;
     }
-    template <class T> T& GetOrAdd() {
+    template <class T>
+    T& GetOrAdd() {
         T* found = Get<T>();
         return found ? *found : Add<T>();
     }
     /// On this object or below it, depth first, active or not.
-    template <class T> T* GetInChildren() const {
+    template <class T>
+    T* GetInChildren() const {
         T* found = Get<T>();
         for (auto child = _children.begin(); !found && child != _children.end(); ++child) {
             found = (*child)->GetInChildren<T>();
@@ -85,25 +89,28 @@ class Object final : public Tracked, public Transform {
         return found;
     }
     /// On this object or the nearest one above it.
-    template <class T> T* GetInParents() const {
+    template <class T>
+    T* GetInParents() const {
         T* found = Get<T>();
         return found || !_parent ? found : _parent->GetInParents<T>();
     }
     /// The first `T` on any active object.
-    template <class T> static T* FindComponent() {
+    template <class T>
+    static T* FindComponent() {
         const Object* owner = FindActive([](const Object& object) { return object.Get<T>() != nullptr; });
         return owner ? owner->Get<T>() : nullptr;
     }
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
 
-  private:
+private:
     friend class Component;
     friend class World;
     enum Hook : unsigned { kFirstFrame = 1, kPhysicsStep = 2, kUpdate = 4, kLateUpdate = 8 };
 
     explicit Object(std::string name) : _name(std::move(name)) {}
 
-    template <class T> static T* Cast(Component& component) {
+    template <class T>
+    static T* Cast(Component& component) {
         if constexpr (std::is_final_v<T>) {
             return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
         } else {
@@ -112,12 +119,13 @@ class Object final : public Tracked, public Transform {
     }
 
     /// A callback that `T` merely inherits still has `Component` in its type; the frame leaves those out.
-    template <class T> static constexpr unsigned HooksOf() {
-        constexpr auto inherited = [](void (Component::*)()) {};
-        return (requires { inherited(&T::OnFirstFrame); } ? 0u : kFirstFrame) |
-               (requires { inherited(&T::OnPhysicsStep); } ? 0u : kPhysicsStep) |
-               (requires { inherited(&T::OnUpdate); } ? 0u : kUpdate) |
-               (requires { inherited(&T::OnLateUpdate); } ? 0u : kLateUpdate);
+    static void Inherited(void (Component::*)());
+    template <class T>
+    static constexpr unsigned HooksOf() {
+        return (requires { Inherited(&T::OnFirstFrame); } ? 0u : kFirstFrame) |
+               (requires { Inherited(&T::OnPhysicsStep); } ? 0u : kPhysicsStep) |
+               (requires { Inherited(&T::OnUpdate); } ? 0u : kUpdate) |
+               (requires { Inherited(&T::OnLateUpdate); } ? 0u : kLateUpdate);
     }
 
     static Object* FindActive(bool (*matches)(const Object&));

@@ -24,7 +24,7 @@ struct Seconds {
 /// `Tween` (until it completes or is killed) or another routine. Take parameters by value, and write it as a member
 /// function: a lambda's captures do not live past the first wait.
 class [[nodiscard]] Routine {
-  public:
+public:
     class promise_type;
     using Frame = std::coroutine_handle<promise_type>;
 
@@ -41,14 +41,14 @@ class [[nodiscard]] Routine {
     /// Runs on to the next wait if the present one is over. False once the routine has ended.
     bool Advance();
 
-  private:
+private:
     explicit Routine(Frame frame) : _frame(frame) {}
 
     Frame _frame;
 };
 
 class Routine::promise_type {
-  public:
+public:
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -64,7 +64,7 @@ class Routine::promise_type {
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size);
 
-  private:
+private:
     friend class Routine;
     std::uint64_t _wakeFrame = 0;
     double _wakeTime = 0;
@@ -75,7 +75,7 @@ class Routine::promise_type {
 
 /// Names a started routine. Harmless to use after the routine has ended.
 class RoutineHandle {
-  public:
+public:
     RoutineHandle() = default;
 
     bool Running() const;
@@ -83,7 +83,7 @@ class RoutineHandle {
     /// A routine that stops itself runs on to its next wait.
     void Stop() const;
 
-  private:
+private:
     friend class Routines;
     explicit RoutineHandle(std::uint64_t id) : _id(id) {}
 
@@ -92,7 +92,7 @@ class RoutineHandle {
 
 /// Keeps the running routines and resumes them once a frame, in the order started.
 class Routines {
-  public:
+public:
     static RoutineHandle Start(const Component& owner, Routine routine);
     static void StopAll(const Component& owner);
     static void Update();

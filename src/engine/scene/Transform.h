@@ -22,7 +22,7 @@ inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 /// The rectangle hangs on two anchors in the parent's rectangle. Objects of the world leave all that at its
 /// defaults (no size, centred), and their anchored position is then simply their local position.
 class Transform {
-  public:
+public:
     Object* Parent() const { return _parent; }
     /// In drawing order. Copy it before a loop that adds, removes or reorders children.
     std::span<Object* const> Children() const { return _children; }
@@ -80,7 +80,7 @@ class Transform {
     /// height 80 along the top is `Stretch(Anchor::TopLeft, Anchor::TopRight, {.bottom = -80})`.
     Object& Stretch(Vec2 anchorMin, Vec2 anchorMax, Insets insets = {});
 
-  private:
+private:
     friend class Object;
     friend class World;
     Transform() = default;

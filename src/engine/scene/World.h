@@ -12,7 +12,7 @@ namespace engine {
 
 /// Owns every object, runs the per-frame callbacks in creation order, and frees what was destroyed.
 class World {
-  public:
+public:
     static World& Get();
 
     std::span<Object* const> Roots() const { return _roots; }
@@ -29,7 +29,7 @@ class World {
     /// Destroys what is marked and frees the memory. Never call it under a callback.
     void CollectGarbage();
 
-  private:
+private:
     friend class Object;
     using List = std::vector<Component*>;
 

@@ -30,7 +30,7 @@ struct SkeletonTrack {
 /// Plays a skeleton's animations, one at a time. Time advances while its component is live, but the bones are posed
 /// only when it is drawn. `SkeletonRenderer` shows it in the world and `SkeletonGraphic` on a canvas.
 class SkeletonPlayer {
-  public:
+public:
     float timeScale = 1;
     bool unscaledTime = false;
     bool flipX = false;
@@ -52,7 +52,7 @@ class SkeletonPlayer {
     /// Advances every live player. The application calls it once a frame.
     static void UpdateAll();
 
-  protected:
+protected:
     explicit SkeletonPlayer(const SkeletonData* data) : _data(data) {}
     ~SkeletonPlayer() = default;
 
@@ -61,7 +61,7 @@ class SkeletonPlayer {
     /// `matrix` maps the skeleton's pixels.
     void DrawPose(Painter& painter, const Affine& matrix, Color color) const;
 
-  private:
+private:
     SkeletonTrack MakeTrack(std::string_view animation, bool loop) const;
     SkeletonTrack& Begin(SkeletonTrack track);
     void Advance(float seconds);

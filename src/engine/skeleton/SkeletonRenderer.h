@@ -7,7 +7,7 @@ namespace engine {
 
 /// A skeleton in the world. Disabling it hides it and stops its time.
 class SkeletonRenderer final : public Renderer, public SkeletonPlayer {
-  public:
+public:
     explicit SkeletonRenderer(const SkeletonData* data = nullptr) : SkeletonPlayer(data) {}
 
     void Draw(Painter& painter) override;

@@ -18,7 +18,7 @@ struct TweenState;
 /// scaled time unless told otherwise, goes on while its target is inactive and dies with it. A killed tween never
 /// completes.
 class Tween {
-  public:
+public:
     Tween() = default;
 
     static Tween Move(Object& object, Vec2 world, float seconds);
@@ -78,7 +78,7 @@ class Tween {
     static void Kill(const Tracked& target);
     static bool IsTweening(const Tracked& target);
 
-  private:
+private:
     friend class Tweens;
     friend struct TweenState;
     Tween(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
@@ -89,7 +89,7 @@ class Tween {
 
 /// Advances every tween once a frame, in the order made.
 class Tweens {
-  public:
+public:
     static void Update();
     static int Count();
 };
