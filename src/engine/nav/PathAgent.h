@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Walks its object's `RigidBody` to a destination over the active `PathGrid`, as wide as its `CircleCollider`.
+/// A destination inside a block is approached at the nearest face that the agent can reach; with no way there, it
+/// stands. Without a grid it walks straight.
+class PathAgent final : public Component {
+public:
+    /// While false it stands its ground, but for what the game does to the body: `MovePosition` has its effect,
+    /// and an impulse or a set velocity lasts until the game sets the velocity to zero.
+    bool canMove = true;
+    float maxSpeed = 1;            ///< Units per second.
+    float stoppingDistance = 0.2f; ///< From centre to centre.
+    Ref<Object> destination;       ///< Null to stand.
+
+    /// How it means to walk, whatever the crowd does to it. Zero while it stands or may not move.
+    Vec2 Velocity() const { return canMove ? _velocity : Vec2(0); }
+
+    void OnEnable() override;
+    void OnPhysicsStep() override;
+
+private:
+    Vec2 _velocity{0};
+};
+
+} // namespace engine

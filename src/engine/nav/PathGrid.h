@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Where agents can walk: square nodes, centred on the object's position as it was at the last scan.
+/// A shape covers the nodes that it reaches into; an edge that merely touches a node does not cover it.
+class PathGrid final : public Component {
+public:
+    /// A node, valid until the next `Resize`, and its point closest to the one asked about.
+    struct Nearest {
+        int node = 0;
+        Vec2 point{0};
+    };
+
+    PathGrid();
+    ~PathGrid() override;
+
+    /// The live grid enabled last, or null.
+    static PathGrid* Active();
+
+    /// A scan closes the nodes under live, solid colliders without a rigid body on objects of this tag.
+    std::string obstacleTag;
+
+    /// Makes it `width` by `depth` nodes, forgets every block and tag, and scans. There are no nodes before that.
+    void Resize(int width, int depth, float nodeSize);
+    /// Looks for the obstacles anew. Standing blocks stay.
+    void Scan();
+
+    /// Closes the nodes under the box at once. Blocking the same nodes twice counts once. Tags cost agents nothing.
+    void Block(const Rect& box, std::optional<int> tag = {});
+    /// Takes away the block that stands at the box's centre, whatever size the box has by now. Nodes under an
+    /// obstacle or another block stay closed.
+    void Unblock(const Rect& box, std::optional<int> tag = {});
+
+    /// Nothing only when no node is walkable.
+    std::optional<Nearest> NearestWalkable(Vec2 point) const;
+    bool IsWalkable(int node) const;
+    int Tag(int node) const;
+
+    /// Both are walkable and connected. A look-up.
+    bool PathExists(int fromNode, int toNode) const;
+    /// The same, between the walkable nodes nearest to the points.
+    bool PathExists(Vec2 from, Vec2 to) const;
+    /// Searched at once. Infinity where no path exists.
+    float PathLength(Vec2 from, Vec2 to) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PathAgent;
+    struct Impl;
+
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace engine
