@@ -17,8 +17,8 @@ struct PointerEvent {
 };
 
 /// Hears the pointer for its object and everything below it. A press lands on the top-most hit, and each kind of
-/// event goes from there up to the nearest trigger that listens for that kind. On an object without a graphic, the
-/// trigger itself catches input in the rectangle.
+/// event goes from there up to the nearest trigger that listens for that kind. Its object's rectangle catches input,
+/// with or without a graphic.
 class EventTrigger final : public CanvasPart {
 public:
     using Event = Signal<const PointerEvent&>;
@@ -37,7 +37,7 @@ public:
     /// Canvas units that a press must travel to become a drag.
     float dragThreshold = 12;
 
-    bool CatchesInput() const override;
+    bool CatchesInput() const override { return true; }
 };
 
 } // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/gui/Image.h"
+
+#include "engine/render/Painter.h"
+
+namespace engine {
+namespace {
+
+bool HasBorder(const Sprite& sprite) {
+    return sprite.border.left + sprite.border.top + sprite.border.right + sprite.border.bottom > 0;
+}
+
+Rect PartOf(const Rect& area, const Rect& fraction) {
+    return {area.min + area.Size() * fraction.min, area.min + area.Size() * fraction.max};
+}
+
+Rect FitInside(const Rect& area, Vec2 shape) {
+    const Vec2 ratio = area.Size() / shape;
+    return Rect::Around(area.Center(), shape * std::min(ratio.x, ratio.y));
+}
+
+} // namespace
+
+void Image::SetNativeSize() {
+    if (sprite) GetObject().SetSize(sprite->Size());
+}
+
+void Image::Paint(Painter& painter, Color tint) {
+    const Color shade = color * tint;
+    const Affine& matrix = GetObject().WorldMatrix();
+    Rect area = GetObject().LocalRect();
+    if (shade.a <= 0 || !(fillAmount > 0) || area.Empty() || !painter.Sees(matrix.Bounds(area))) return;
+
+    const Sprite* picture = overrideSprite ? overrideSprite : sprite;
+    const Rect part = FilledPart(fillAmount);
+    if (!picture) return painter.Fill(matrix, PartOf(area, part), shade);
+    if (preserveAspect) area = FitInside(area, picture->Size());
+
+    if (mode == Mode::Tiled) {
+        painter.DrawTiled(matrix, *picture, PartOf(area, part), unitsPerPixel, shade, &material);
+    } else if (mode == Mode::Sliced && HasBorder(*picture)) {
+        PaintSliced(painter, *picture, area, shade);
+    } else {
+        painter.DrawSprite(matrix, *picture, area, shade, &material, part);
+    }
+}
+
+Rect Image::FilledPart(float amount) const {
+    amount = Clamp01(amount);
+    switch (fill) {
+    case Fill::FromLeft: return {{0, 0}, {amount, 1}};
+    case Fill::FromRight: return {{1 - amount, 0}, {1, 1}};
+    case Fill::FromBottom: return {{0, 0}, {1, amount}};
+    case Fill::FromTop: return {{0, 1 - amount}, {1, 1}};
+    }
+    return {};
+}
+
+void Image::PaintSliced(Painter& painter, const Sprite& picture, const Rect& area, Color shade) const {
+    // A thin bar gets smaller corners, not flattened ones, and is never shorter than its two ends.
+    const Vec2 ends(picture.border.left + picture.border.right, picture.border.top + picture.border.bottom);
+    float scale = unitsPerPixel;
+    for (int axis : {0, 1}) {
+        if (ends[axis] > 0) scale = std::min(scale, area.Size()[axis] / ends[axis]);
+    }
+    const int along = fill == Fill::FromLeft || fill == Fill::FromRight ? 0 : 1;
+    const float amount = std::max(fillAmount, ends[along] * scale / area.Size()[along]);
+    painter.DrawSliced(GetObject().WorldMatrix(), picture, PartOf(area, FilledPart(amount)), scale, shade);
+}
+
+} // namespace engine
