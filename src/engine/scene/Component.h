@@ -55,7 +55,7 @@ private:
 
     Object* _object = nullptr;
     unsigned _hooks = 0; ///< Which per-frame callbacks the class overrides.
-    bool _enabled = true, _created = false, _live = false, _started = false, _finished = false;
+    bool _enabled = true, _created = false, _creating = false, _live = false, _started = false, _finished = false;
     bool _hasRoutines = false;
 };
 

@@ -134,8 +134,7 @@ private:
     void Unlink();
     std::vector<Object*>& Siblings() const;
     void RefreshActivity();
-    bool PropagateActivity();
-    void DeliverActivity();
+    void PropagateActivity(std::vector<Object*>& changed);
     static void DeliverActivity(Component& component);
 
     std::string _name, _tag;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Component;
+class RoutineHandle;
 
 /// `co_await NextFrame{}`
 struct NextFrame {};
@@ -38,10 +39,10 @@ public:
         if (_frame) _frame.destroy();
     }
 
-    /// Runs on to the next wait if the present one is over. False once the routine has ended.
-    bool Advance();
-
 private:
+    friend class Routines;
+    /// Runs on to the next wait if the present one is over. False once the routine has ended or been stopped.
+    bool Advance(const RoutineHandle& self);
     explicit Routine(Frame frame) : _frame(frame) {}
 
     Frame _frame;
@@ -93,10 +94,13 @@ private:
 /// Keeps the running routines and resumes them once a frame, in the order started.
 class Routines {
 public:
-    static RoutineHandle Start(const Component& owner, Routine routine);
-    static void StopAll(const Component& owner);
+    static RoutineHandle Start(Component& owner, Routine routine);
+    static void StopAll(Component& owner);
     static void Update();
     static int Count();
+
+private:
+    static void Resume(std::size_t index);
 };
 
 } // namespace engine

@@ -88,6 +88,12 @@ private:
     Vec2 AnchorPoint() const;
     void Refresh() const;
     void Invalidate();
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Invalidate();
+    }
 
     Object* _parent = nullptr;
     std::vector<Object*> _children;

@@ -18,6 +18,8 @@ public:
     std::span<Object* const> Roots() const { return _roots; }
     int ObjectCount() const { return _objectCount; }
 
+    /// The three below begin with this too.
+    void RunFirstFrames();
     void RunPhysicsStep() { Run(_stepping, &Component::OnPhysicsStep); }
     void RunUpdates() { Run(_updating, &Component::OnUpdate); }
     void RunLateUpdates() { Run(_lateUpdating, &Component::OnLateUpdate); }
@@ -34,16 +36,17 @@ private:
     using List = std::vector<Component*>;
 
     void Enlist(Component& component);
-    void RunFirstFrames();
     void Run(const List& list, void (Component::*callback)());
     void Destroy(std::span<Object* const> objects);
+    void Bury(Object& object);
     void Free(Object* object);
 
     std::vector<Object*> _roots;
     std::map<std::string, std::vector<Object*>, std::less<>> _tagged;
     List _starting, _stepping, _updating, _lateUpdating;
-    std::vector<Object*> _doomed; ///< Marked, callbacks still to run.
-    std::vector<Object*> _dead;   ///< Detached, memory still to free.
+    std::vector<Object*> _switched;   ///< Activated or deactivated, callbacks still to run.
+    std::vector<Ref<Object>> _doomed; ///< Marked, callbacks still to run.
+    std::vector<Object*> _dead;       ///< Detached, memory still to free.
     int _objectCount = 0;
 };
 

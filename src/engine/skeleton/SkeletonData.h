@@ -59,6 +59,9 @@ struct SkeletonData {
     /// Where a bone is at rest, in world units from the origin.
     std::optional<Vec2> JointPosition(std::string_view bone) const;
 
+    /// The pixels that a sprite covers around its pivot.
+    static Rect AreaOf(const Sprite& sprite);
+
     /// Null when there is no such file, silently, or when it is malformed, with an error line.
     static const SkeletonData* Find(std::string_view name);
     /// The same, but a missing file is an error line too.

@@ -22,6 +22,8 @@ struct SkeletonTrack {
     Action onComplete;
 
     float Duration() const { return animation ? animation->duration : 0; }
+    /// Where in the animation it is.
+    float PoseTime() const { return loop && Duration() > 0 ? std::fmod(time, Duration()) : time; }
     /// It has reached its end at least once.
     bool IsComplete() const { return time >= Duration(); }
     std::string_view Name() const { return animation ? std::string_view(animation->name) : std::string_view(); }

@@ -83,6 +83,8 @@ private:
     friend struct TweenState;
     Tween(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
     TweenState* State() const;
+    template <class T>
+    Tween Set(T TweenState::*option, T value) const;
 
     std::uint32_t _index = 0, _generation = 0;
 };
