@@ -30,7 +30,7 @@ protected:
     json Sprite(const std::string& name) const { return _index.at("sprites").at(name); }
     json Texture(const std::string& sprite) const { return _index.at("textures").at(int(Sprite(sprite)["texture"])); }
 
-    /// Counted from the sprite's bottom left corner.
+    /// Counted from the sprite's top left corner.
     Rgba Pixel(const std::string& sprite, int x, int y) const {
         const json rect = Sprite(sprite)["rect"], texture = Texture(sprite);
         std::ifstream file(_root / "out" / std::string(texture["file"]), std::ios::binary);
@@ -50,13 +50,13 @@ TEST_F(AtlasTest, PartsAreTrimmedAroundTheOriginOnceForEachVariant) {
          "<g id='hat' class='part' display='none' fill='#0f0'><use href='#face' y='-10'/></g>");
     EXPECT_EQ(Build().sprites, 6);
 
-    EXPECT_EQ(Sprite("units/man_red")["pivot"], json({20, 10}));
-    EXPECT_EQ(Pixel("units/man_red", 20, 35), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(Pixel("units/man_red", 20, 45), (Rgba{0, 0, 0, 0})) << "a hidden part is not in the whole";
+    EXPECT_EQ(Sprite("units/man_red")["pivot"], json({20, 40}));
+    EXPECT_EQ(Pixel("units/man_red", 20, 15), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel("units/man_red", 20, 5), (Rgba{0, 0, 0, 0})) << "a hidden part is not in the whole";
 
     const json head = Sprite("units/man_blue/head");
     EXPECT_EQ(json({head["rect"][2], head["rect"][3], head["ppu"]}), json({14, 12, 50}));
-    EXPECT_EQ(head["pivot"], json({7, -20}));
+    EXPECT_EQ(head["pivot"], json({7, 32}));
     EXPECT_EQ(Pixel("units/man_blue/head", 2, 2), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(Pixel("units/man_blue/hat", 2, 2), (Rgba{0, 255, 0, 255}));
 }

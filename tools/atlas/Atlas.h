@@ -17,7 +17,7 @@ struct Summary {
 };
 
 /// Renders every picture and packs the sprites into pages. Textures hold premultiplied alpha, and all rows, rectangles
-/// and pivots count from the bottom. Throws std::runtime_error with a line for each file at fault.
+/// and pivots count from the top. Throws std::runtime_error with a line for each file at fault.
 Summary Build(const Options& options);
 
 } // namespace atlas

@@ -15,7 +15,7 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
 
     Bitmap bitmap(width, height);
     const stbi_uc* in = data.get();
-    for (int y = height - 1; y >= 0; --y) {
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, in += 4) {
             auto scaled = [&](int channel) { return uint8_t((in[channel] * in[3] + 127) / 255); };
             bitmap.At(x, y) = {scaled(0), scaled(1), scaled(2), in[3]};
@@ -25,17 +25,17 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
 }
 
 Bitmap::Box Bitmap::Ink() const {
-    int left = width, bottom = height, right = 0, top = 0;
+    int left = width, top = height, right = 0, bottom = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (At(x, y)[3] == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x + 1);
-            bottom = std::min(bottom, y);
-            top = y + 1;
+            top = std::min(top, y);
+            bottom = y + 1;
         }
     }
-    return top == 0 ? Box{} : Box{left, bottom, right - left, top - bottom};
+    return bottom == 0 ? Box{} : Box{left, top, right - left, bottom - top};
 }
 
 Bitmap Bitmap::Crop(Box box) const {

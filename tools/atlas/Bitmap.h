@@ -7,7 +7,7 @@
 
 namespace atlas {
 
-/// RGBA pixels with premultiplied alpha, bottom row first: what the renderer uploads.
+/// RGBA pixels with premultiplied alpha, top row first: what the renderer uploads.
 struct Bitmap {
     using Pixel = std::array<uint8_t, 4>;
     struct Box {

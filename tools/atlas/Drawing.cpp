@@ -132,7 +132,7 @@ Drawing Describe(const Element& root) {
         throw std::runtime_error(fmt::format("the viewBox's sides must be from 1 to {}", kLargestSide));
     }
     Drawing drawing{.width = int(std::ceil(width)), .height = int(std::ceil(height))};
-    drawing.pivot = {-left, top + height};
+    drawing.pivot = {-left, -top};
     drawing.repeat = root.Get("data-repeat") == "true";
     if (root.attributes.contains("data-ppu")) drawing.pixelsPerUnit = Numbers<1>(root, "data-ppu")[0];
     if (root.attributes.contains("data-border")) drawing.border = Numbers<4>(root, "data-border");

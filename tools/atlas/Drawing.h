@@ -12,7 +12,7 @@ struct Drawing {
     std::string svg;
     int width = 0;
     int height = 0;
-    std::array<float, 2> pivot{}; ///< pixels from the bottom left corner
+    std::array<float, 2> pivot{}; ///< pixels from the top left corner
     float pixelsPerUnit = 100;
     std::array<float, 4> border{}; ///< left, top, right, bottom
     bool repeat = false;
