@@ -3,15 +3,11 @@
 set(HOLDOUT_ASSET_DIR ${PROJECT_SOURCE_DIR}/assets)
 set(HOLDOUT_ATLAS_DIR ${PROJECT_BINARY_DIR}/atlas)
 
-# Only files that name the folders are given them: the rest compile alike in every checkout, and hit the cache.
-file(GLOB_RECURSE sources src/*.cpp tools/*.cpp)
-foreach(source IN LISTS sources)
-    file(STRINGS ${source} uses REGEX "HOLDOUT_(ASSET|ATLAS)_DIR")
-    if(uses)
-        set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS
-            "HOLDOUT_ASSET_DIR=\"${HOLDOUT_ASSET_DIR}\";HOLDOUT_ATLAS_DIR=\"${HOLDOUT_ATLAS_DIR}\"")
-    endif()
-endforeach()
+# Only these files are told: the rest compile alike in every checkout, and hit the cache.
+set_source_files_properties(src/engine/storage/Assets.cpp PROPERTIES
+    COMPILE_DEFINITIONS HOLDOUT_ASSET_DIR="${HOLDOUT_ASSET_DIR}")
+set_source_files_properties(src/engine/render/Atlas.cpp PROPERTIES
+    COMPILE_DEFINITIONS HOLDOUT_ATLAS_DIR="${HOLDOUT_ATLAS_DIR}")
 
 # The tool stands apart from the engine, so that only a change to itself or to a picture runs it again.
 file(GLOB sources CONFIGURE_DEPENDS tools/atlas/*.cpp)

@@ -25,6 +25,7 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
+add_link_options(-Wl,--gc-sections)
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -18,6 +18,8 @@ public:
     Color background = kBlack;
 
     Rect View() const;
+    /// From the world to screen points.
+    Affine ToScreen() const;
     Vec2 WorldToScreen(Vec2 world) const;
 
     void OnEnable() override;

@@ -7,6 +7,7 @@
 namespace engine {
 
 /// Draws a strip through points of the world. The material's texture repeats along it, once per world unit.
+/// Each texture costs a draw call, so lines that look alike should share theirs.
 class LineRenderer final : public Renderer {
 public:
     std::vector<Vec2> points;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -24,6 +27,11 @@ enum class SortingLayer {
 /// A subclass that overrides the enable and disable callbacks calls these.
 class Renderer : public Component {
 public:
+    ~Renderer() override { Renderer::OnDisable(); }
+
+    /// Refills the list with what is to be drawn.
+    static void ListLive(std::vector<Renderer*>& backToFront);
+
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
     Color color;
@@ -32,6 +40,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    static inline std::uint64_t s_created = 0;
+    std::uint64_t _serial = s_created++;
+    std::optional<std::size_t> _slot; ///< In the list of live renderers.
 };
 
 } // namespace engine
