@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/nav/Router.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 
+class PathGrid;
+class RigidBody;
+
 /// Walks its object's `RigidBody` to a destination over the active `PathGrid`, as wide as its `CircleCollider`.
 /// A destination inside a block is approached at the nearest face that the agent can reach; with no way there, it
-/// stands. Without a grid it walks straight.
+/// goes as near as it can. Without a grid it walks straight.
 class PathAgent final : public Component {
 public:
     /// While false it stands its ground, but for what the game does to the body: `MovePosition` has its effect,
@@ -20,11 +24,22 @@ public:
     /// How it means to walk, whatever the crowd does to it. Zero while it stands or may not move.
     Vec2 Velocity() const { return canMove ? _velocity : Vec2(0); }
 
-    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
 
 private:
+    Vec2 WantedVelocity(Vec2 position);
+    bool NeedsPlan(const PathGrid& grid, Vec2 position);
+    void Plan(PathGrid& grid, Vec2 position);
+
+    Ref<RigidBody> _body;
+    Ref<Collider> _collider;
     Vec2 _velocity{0};
+
+    Leg _leg;
+    Handle _plannedFor; ///< The destination that the leg leads to.
+    int _plannedVersion = 0, _stepsToPlan = 0;
 };
 
 } // namespace engine

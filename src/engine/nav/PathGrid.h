@@ -1,10 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/nav/Router.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,9 +19,6 @@ public:
         int node = 0;
         Vec2 point{0};
     };
-
-    PathGrid();
-    ~PathGrid() override;
 
     /// The live grid enabled last, or null.
     static PathGrid* Active();
@@ -56,9 +54,23 @@ public:
 
 private:
     friend class PathAgent;
-    struct Impl;
 
-    std::unique_ptr<Impl> _impl;
+    Leg NextLeg(Vec2 from, float radius, const Object& destination);
+    /// Of the blocks that hold the point at least `depth` inside, the one whose centre is nearest; else the end.
+    std::vector<NodeRange>::const_iterator BlockAt(Vec2 point, float depth) const;
+    void MarkObstacle(const Collider& collider);
+    void SetTags(const NodeRange& range, std::optional<int> tag);
+    void Refresh();
+
+    NodeMap _map;
+    mutable Router _router{_map};
+    Vec2i _size{0};
+    float _nodeSize = 1;
+    std::vector<bool> _obstacles; ///< For each node.
+    std::vector<int> _tags;       ///< For each node.
+    std::vector<NodeRange> _blocks;
+    int _version = 0; ///< Goes up with every change, so that agents plan anew.
+    int _plans = 0;   ///< Turns round with every leg planned, to spread the agents' planning over the steps.
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 namespace engine::Physics {
 
 /// Whether the segment touches a live collider, solid or trigger, on an object with that tag.
+/// Meant for scenery: a collider that is moved or tagged after a ray is seen as it was until the next step or frame.
 bool RayHitsTag(Vec2 from, Vec2 to, std::string_view tag);
 
 /// The application's calls in a frame. Before each step's callbacks: puts the objects at their bodies' true places.
