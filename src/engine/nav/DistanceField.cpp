@@ -72,7 +72,8 @@ void DistanceField::Spread(const NodeMap& map) {
         const int onward = cost + (map[node].narrow ? kNarrowCost : 0);
         for (int way = 0; way < NodeMap::kWays; ++way) {
             if (!(map[node].exits >> way & 1)) continue;
-            Offer(map.Neighbour(node, way), onward + (way < NodeMap::kStraightWays ? kStraightCost : kDiagonalCost), node);
+            Offer(map.Neighbour(node, way), onward + (way < NodeMap::kStraightWays ? kStraightCost : kDiagonalCost),
+                  node);
         }
     }
 }

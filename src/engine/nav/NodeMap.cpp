@@ -21,7 +21,8 @@ bool Obstructs(const Rect& wall, Vec2 from, Vec2 to, float radius) {
     if (SegmentTouches(from, to, wall)) return true;
     const float room = std::min({radius, Distance(from, wall.ClosestPoint(from)), Distance(to, wall.ClosestPoint(to))});
     const std::array corners{wall.min, wall.max, Vec2(wall.min.x, wall.max.y), Vec2(wall.max.x, wall.min.y)};
-    return std::ranges::any_of(corners, [&](Vec2 corner) { return SegmentDistance(from, to, corner) < room - kLeeway; });
+    return std::ranges::any_of(corners,
+                               [&](Vec2 corner) { return SegmentDistance(from, to, corner) < room - kLeeway; });
 }
 
 } // namespace

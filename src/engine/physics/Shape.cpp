@@ -38,7 +38,8 @@ Vec2 Shape::ClosestPoint(Vec2 point) const {
 }
 
 bool Shape::Overlaps(const Shape& other) const {
-    if (!IsCircle()) return other.IsCircle() ? other.Overlaps(*this) : !Separates(*this, other) && !Separates(other, *this);
+    if (!IsCircle())
+        return other.IsCircle() ? other.Overlaps(*this) : !Separates(*this, other) && !Separates(other, *this);
     const Vec2 local = ToLocal(other, center);
     const Vec2 gap = local - Rect{-other.half, other.half}.ClosestPoint(local);
     return Dot(gap, gap) <= (radius + other.radius) * (radius + other.radius);

@@ -41,7 +41,8 @@ void Triggers::Detect(std::span<Collider* const> colliders) {
         const Rect bounds = _sweptBounds[i];
         for (std::size_t j = 0; j < colliders.size(); ++j) {
             // Two triggers are examined once, from the side of the first.
-            if (Touch(bounds, _sweptBounds[j]) && (j > i || !colliders[j]->isTrigger)) Examine(_samples[i], _samples[j]);
+            if (Touch(bounds, _sweptBounds[j]) && (j > i || !colliders[j]->isTrigger))
+                Examine(_samples[i], _samples[j]);
         }
     }
 
