@@ -3,6 +3,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -32,8 +33,11 @@ void Application::RunFrame(float seconds, const Action& draw) {
     world.RunFirstFrames();
 
     while (Time::NextStep()) {
+        Physics::BeginStep();
         world.RunPhysicsStep();
+        Physics::Step();
     }
+    Physics::Interpolate(Time::StepFraction());
 
     world.RunUpdates();
     Routines::Update();
