@@ -123,6 +123,19 @@ TEST(PathAgent, CrossesMazesOfOneUnitGapsWithoutSticking) {
     }
 }
 
+TEST(PathAgent, CrowdDrainsThroughAOneUnitGap) {
+    Obstacle({-5, 0}, {10, 1});
+    Obstacle({5.5f, 0}, {9, 1});
+    ScanGrid();
+    Object& marker = Marker({-3, -8});
+    std::vector<PathAgent*> crowd;
+    for (int i = 0; i < 60; ++i) {
+        crowd.push_back(&Walker(Vec2(i % 12 - 6, 2 + i / 12), marker, 0.3f + 0.1f * static_cast<float>(i % 3)));
+    }
+    Play(45);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const PathAgent* agent) { return PlaceOf(*agent).y > 0; }), 0);
+}
+
 TEST(PathAgent, ReachesAWallFromEitherSideAndGoesThroughOnceItFalls) {
     Obstacle({-5.5f, 0}, {9, 2});
     Obstacle({5.5f, 0}, {9, 2});

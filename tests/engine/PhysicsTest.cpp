@@ -74,15 +74,16 @@ TEST(Physics, EitherSideMayGoFromInsideAContact) {
         Listener& first = Ball({0.3f, y}, 0.1f, "first").Add<Listener>();
         Listener& second = Ball({0.6f, y}, 0.1f, "second").Add<Listener>();
         int hits = 0;
-        Listener& spent = Fire({0, y}, {40, 0});
-        spent.onEnter = [&](Collider&) {
+        const Ref<Listener> spent = Fire({0, y}, {40, 0});
+        spent->onEnter = [&](Collider&) {
             ++hits;
-            remove(spent.GetObject());
+            remove(spent->GetObject());
         };
         Play(0.2f);
         EXPECT_EQ(hits, 1);
         EXPECT_THAT(first.heard, IsEmpty());
         EXPECT_THAT(second.heard, IsEmpty());
+        if (spent) spent->GetObject().DestroyNow();
 
         // Two bullets reach one target within one step.
         hits = 0;

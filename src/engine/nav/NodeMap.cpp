@@ -88,6 +88,11 @@ bool NodeMap::IsClear(Vec2 from, Vec2 to, float radius) const {
         _walls, [&](const Rect& wall) { return Touch(bounds, wall) && Obstructs(wall, from, to, radius); });
 }
 
+bool NodeMap::TouchesWall(Vec2 center, float radius) const {
+    return std::ranges::any_of(_walls,
+                               [&](const Rect& wall) { return Distance(center, wall.ClosestPoint(center)) <= radius; });
+}
+
 void NodeMap::Connect(int node) {
     const Vec2i cell = CellOf(node);
     const auto open = [&](int x, int y) { return IsOpen(cell + Vec2i(x, y)); };

@@ -61,6 +61,7 @@ public:
     Vec2 StandingPoint(int node, float radius) const;
     /// Whether the straight way stays `radius` from every wall, or as far as its ends are where they are nearer.
     bool IsClear(Vec2 from, Vec2 to, float radius) const;
+    bool TouchesWall(Vec2 center, float radius) const;
 
 private:
     bool Contains(Vec2i cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }

@@ -12,6 +12,9 @@ namespace {
 constexpr int kPlanSteps = 8;
 /// The fraction of the way to the wanted velocity that is made in a step; it rounds starts and turns.
 constexpr float kAgility = 0.4f;
+/// An agent that makes less than this fraction of its speed is held up.
+constexpr float kStalledPace = 0.2f;
+constexpr float kSqueezedGirth = 0.7f;
 
 } // namespace
 
@@ -20,20 +23,17 @@ void PathAgent::OnFirstFrame() {
     _collider = GetObject().Get<CircleCollider>();
 }
 
-void PathAgent::OnDisable() {
-    _velocity = Vec2(0);
-    _stepsToPlan = 0;
-}
-
 void PathAgent::OnPhysicsStep() {
-    if (!canMove || !_body) {
-        _velocity = Vec2(0);
-        _stepsToPlan = 0;
-        return;
-    }
+    if (!canMove || !_body) return Rest();
     const Vec2 wanted = destination ? WantedVelocity(_body->Position()) : Vec2(0);
     _velocity = wanted == Vec2(0) ? wanted : Lerp(_velocity, wanted, kAgility);
     _body->Drive(_velocity);
+}
+
+void PathAgent::Rest() {
+    _velocity = Vec2(0);
+    _stepsToPlan = 0;
+    if (_body) _body->girth = 1;
 }
 
 Vec2 PathAgent::WantedVelocity(Vec2 position) {
@@ -57,11 +57,21 @@ bool PathAgent::NeedsPlan(const PathGrid& grid, Vec2 position) {
 }
 
 void PathAgent::Plan(PathGrid& grid, Vec2 position) {
-    _leg = grid.NextLeg(position, _collider ? _collider->WorldShape().radius : 0, *destination);
+    const float radius = _collider ? _collider->WorldShape().radius : 0;
+    // Two who push head-on for one waypoint, or a crowd in an arch across a gap, would stand for ever. So whoever is
+    // held up aims close past the corners, and makes itself thin if it is against a wall.
+    const bool stalled = IsStalled();
+    _leg = grid.NextLeg(position, stalled ? 0 : radius, *destination);
+    _body->girth = stalled && grid._map.TouchesWall(position, radius) ? kSqueezedGirth : 1;
     _plannedFor = destination->GetHandle();
     _plannedVersion = grid._version;
     grid._plans = (grid._plans + 1) % kPlanSteps;
     _stepsToPlan = kPlanSteps + grid._plans;
+}
+
+bool PathAgent::IsStalled() const {
+    const Vec2 meant = _velocity * Time::kPhysicsStep;
+    return _leg.kind != Leg::Kind::Last && Dot(_body->Travel(), meant) < kStalledPace * Dot(meant, meant);
 }
 
 } // namespace engine

@@ -25,13 +25,15 @@ public:
     Vec2 Velocity() const { return canMove ? _velocity : Vec2(0); }
 
     void OnFirstFrame() override;
-    void OnDisable() override;
+    void OnDisable() override { Rest(); }
     void OnPhysicsStep() override;
 
 private:
+    void Rest();
     Vec2 WantedVelocity(Vec2 position);
     bool NeedsPlan(const PathGrid& grid, Vec2 position);
     void Plan(PathGrid& grid, Vec2 position);
+    bool IsStalled() const;
 
     Ref<RigidBody> _body;
     Ref<Collider> _collider;

@@ -19,6 +19,8 @@ class RigidBody final : public Component {
 public:
     float mass = 1; ///< Decides who gives way in a crowd.
     float drag = 0; ///< Fraction of the velocity lost per second.
+    /// The fraction of its circles' radius that solids bump against. Triggers and queries see all of it.
+    float girth = 1;
 
     /// Where the last step left it, ahead of the interpolated object.
     Vec2 Position() const;

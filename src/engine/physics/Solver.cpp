@@ -119,8 +119,8 @@ void Solver::Mirror(Collider& collider) {
 
     const RigidBody* body = collider.Body();
     const Affine& matrix = collider.GetObject().WorldMatrix();
-    const Shape shape =
-        collider.Outline(matrix).At(body ? matrix.Vector(collider.offset) : matrix.Point(collider.offset));
+    Shape shape = collider.Outline(matrix).At(body ? matrix.Vector(collider.offset) : matrix.Point(collider.offset));
+    if (body) shape.radius *= body->girth;
     if (collider._fixture && shape == collider._fixtureShape &&
         (!body || collider._fixture->GetBody() == body->_solved)) {
         return;
