@@ -80,6 +80,7 @@ TEST_F(RenderTest, SlicesKeepTheirCornersAndClipsCutTurnedShapes) {
     const Sprite* frame = Quarters({kRed, kGreen, kBlue, kLight}, {.left = 5, .top = 5, .right = 1, .bottom = 1});
     Paint([&](Painter& painter) {
         painter.DrawSliced({}, *frame, {{0, 300}, {200, 400}}, 2, kWhite);
+        painter.Fill({}, {{0, 0}, {5, 5}}, Color::Hex(0x00ff00));
         painter.PushClip({{50, 50}, {150, 150}});
         painter.PushClip({{0, 0}, {120, 400}});
         painter.Fill(Affine::From({100, 100}, 45), Rect::Around({0, 0}, {100, 100}), kWhite);
@@ -88,6 +89,7 @@ TEST_F(RenderTest, SlicesKeepTheirCornersAndClipsCutTurnedShapes) {
     EXPECT_EQ(At(4, 395), kRed);
     EXPECT_EQ(At(14, 395), kGreen);
     EXPECT_EQ(At(4, 385), kBlue);
+    EXPECT_EQ(At(2, 2), kGreen);
     for (const Vec2i inside : {Vec2i(50, 100), {119, 100}, {100, 149}}) EXPECT_EQ(At(inside.x, inside.y), kLight);
     for (const Vec2i outside : {Vec2i(49, 100), {120, 100}, {52, 52}}) EXPECT_EQ(At(outside.x, outside.y), kDark);
 }

@@ -51,6 +51,8 @@ Vec2i FitToDesktop() {
 void OpenWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a missing driver would end the process inside Xlib before we could say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     StartVideo();
     // Without a display SDL falls back on a driver that shows nothing, and the game would seem to hang.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

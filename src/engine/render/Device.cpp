@@ -35,7 +35,7 @@ void main() {
 
 // One mipmap is sampled, which costs a software renderer half of what two do; the bias picks the larger, sharper one.
 // A silhouette leaves out what is less than half opaque, such as a ground shadow.
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kTexturedShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2DArray picture;
 in vec3 vUvCoverage;
@@ -48,10 +48,16 @@ void main() {
     result = texel * vColor * min(vUvCoverage.z, 1.0);
 })";
 
-GLuint BuildProgram() {
+constexpr const char* kPlainShader = R"(#version 300 es
+precision highp float;
+flat in vec4 vColor;
+out vec4 result;
+void main() { result = vColor; })";
+
+GLuint BuildProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -97,9 +103,11 @@ GLuint CreateTexture(Vec2i size, int layers, Texture::Wrap wrap) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D_ARRAY, name);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, MipLevels(size), GL_RGBA8, size.x, size.y, layers);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // What repeats covers whole screens and is seldom shrunk by more than half: it is drawn a third faster unmipmapped.
+    const bool repeats = wrap == Texture::Wrap::Repeat;
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, repeats ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, axis, wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     return name;
 }
@@ -140,10 +148,7 @@ Device* Device::Get() {
     return device;
 }
 
-Device::Device() {
-    const GLuint program = BuildProgram();
-    glUseProgram(program);
-    _pointsToClip = glGetUniformLocation(program, "pointsToClip");
+Device::Device() : _textured(BuildProgram(kTexturedShader)), _plain(BuildProgram(kPlainShader)) {
     CreateBuffers();
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -161,12 +166,13 @@ void Device::LoadAtlas() {
     // now rather than in the middle of a battle.
     const Vertex quad[4] = {{.position = {0, 0}}, {.position = {1, 0}}, {.position = {1, 1}}, {.position = {0, 1}}};
     BeginFrame(Vec2i(1), kMarginColor);
+    std::vector<Run> runs{{0, 1}};
     for (const auto& texture : atlas.textures) {
         const Source source = Locate(*texture);
         if (texture->GetImpl().page) UploadWhole(texture->GetImpl(), source);
-        const Run run{source.texture, 1};
-        Draw(quad, {&run, 1});
+        runs.push_back({source.texture, 1});
     }
+    for (const Run& run : runs) Draw(quad, {&run, 1});
 }
 
 Device::Source Device::Locate(const Texture& texture) {
@@ -222,7 +228,11 @@ void Device::BeginFrame(Vec2i size, Color background) {
     _drawCalls = 0;
 
     glViewport(_frameOrigin.x, _frameOrigin.y, size.x, size.y);
-    glUniform2f(_pointsToClip, 2.f / static_cast<float>(size.x), 2.f / static_cast<float>(size.y));
+    const Vec2 pointsToClip = 2.f / Vec2(size);
+    for (const GLuint program : {_plain, _textured}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "pointsToClip"), pointsToClip.x, pointsToClip.y);
+    }
     glDisable(GL_SCISSOR_TEST);
     if (whole != size) {
         Clear(kMarginColor);
@@ -248,6 +258,7 @@ void Device::Draw(std::span<const Vertex> vertices, std::span<const Run> runs) {
     size_t firstIndex = 0;
     for (const Run& run : runs) {
         const int indices = run.quads * 6;
+        glUseProgram(run.texture == 0 ? _plain : _textured);
         glBindTexture(GL_TEXTURE_2D_ARRAY, run.texture);
         glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The OpenGL ES side of the renderer: one shader, and one array texture that holds the atlas pages and the glyph
+/// The OpenGL ES side of the renderer: one array texture holds the atlas pages and the glyph
 /// page, so that sprites and text in any order go into a single draw call.
 class Device {
 public:
@@ -15,7 +15,7 @@ public:
     /// is what the smallest mipmap needs.
     static constexpr int kGutter = 4;
 
-    /// Where a texture's texels are.
+    /// Where a texture's texels are. Texture 0 is plain white, drawn without any sampling.
     struct Source {
         unsigned texture = 0;
         int layer = 0;
@@ -62,7 +62,7 @@ private:
 
     unsigned _shared = 0;
     int _glyphLayer = 0;
-    int _pointsToClip = 0; ///< The uniform's location.
+    unsigned _textured = 0, _plain = 0; ///< Shader programs.
     int _indexedQuads = 0;
     unsigned _framebuffer = 0, _renderbuffer = 0;
     Vec2i _frameOrigin{0}, _frameSize{0};

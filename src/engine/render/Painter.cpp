@@ -84,8 +84,13 @@ void Painter::PushClip(const Rect& bounds) { _impl->batch.PushClip(_impl->view.B
 void Painter::PopClip() { _impl->batch.PopClip(); }
 
 void Painter::Fill(const Affine& matrix, const Rect& area, Color color) {
+    // A software renderer fills twenty times faster without a texture, which for a backdrop is worth a draw call.
+    constexpr float kLargeShare = 0.1f;
+    const Affine toScreen = _impl->view * matrix;
+    const Vec2 share = toScreen.Bounds(area).Size() / Vec2(Screen::Size());
+    const Device::Source source = share.x * share.y > kLargeShare ? Device::Source() : _impl->device.GlyphPage();
     const Vec2 white = GlyphCache::WhiteUv();
-    _impl->batch.Add(MakeQuad(_impl->view * matrix, area, {white, white}), _impl->device.GlyphPage(), color);
+    _impl->batch.Add(MakeQuad(toScreen, area, {white, white}), source, color);
 }
 
 void Painter::DrawSprite(const Affine& matrix, const Sprite& sprite, const Rect& area, Color color,
