@@ -1,0 +1,135 @@
+#include "data/PlayerData.h"
+
+#include "data/GameConfig.h"
+#include "data/ProfileStore.h"
+
+namespace holdout {
+
+using namespace profile;
+
+namespace {
+
+/// A missing table sets no limit: a damaged asset must not cost the player any levels.
+int ReadLevel(const char* key, std::size_t rows) {
+    return ReadInRange(key, 1, 1, rows ? static_cast<int>(rows) : kNoLimit);
+}
+
+void Add(int& field, int amount) {
+    PlayerData::EnsureLoaded();
+    field = SaturatingAdd(field, amount);
+}
+
+} // namespace
+
+void PlayerData::LoadCoin_Diamond_Energy() {
+    const BasicGameConfig& economy = GameConfig::Economy();
+    coin = ReadCount(DataKeys::Coin);
+    diamond = ReadCount(DataKeys::Diamond);
+    energy = ReadCount(DataKeys::Energy, economy.energyMax);
+    energyMax = ReadCount(DataKeys::Energt_Max, economy.energyMax);
+    if (energyMax == 0) energyMax = economy.energyMax;
+    energyTime = ReadInRange(DataKeys::EnergyTime, 0, 0, economy.energyRefillTime);
+}
+
+void PlayerData::SaveCoin_Diamond_Energy() {
+    Write(DataKeys::Coin, coin);
+    Write(DataKeys::Diamond, diamond);
+    Write(DataKeys::Energy, energy);
+    Write(DataKeys::Energt_Max, energyMax);
+    Write(DataKeys::EnergyTime, energyTime);
+}
+
+void PlayerData::AddCoin_Diamond_Energy(int coinNum, int diamondNum, int energyNum) {
+    Add(coin, coinNum);
+    Add(diamond, diamondNum);
+    Add(energy, energyNum);
+    if (energyNum <= 0) AddTaskProgress(TaskType::消耗体力, Saturate(-std::int64_t{energyNum}));
+    SaveCoin_Diamond_Energy();
+    Announce(GameEvents::OnCurrencyChange);
+}
+
+void PlayerData::ProcessOfflineEnergyRecovery(std::int64_t elapsedSeconds) {
+    EnsureLoaded();
+    if (energy < energyMax) {
+        const int refill = GameConfig::Economy().energyRefillTime;
+        const std::int64_t pastFirstPoint =
+            std::max<std::int64_t>(0, elapsedSeconds) - (energyTime > 0 ? energyTime : refill);
+        if (pastFirstPoint < 0) {
+            energyTime = static_cast<int>(-pastFirstPoint);
+        } else {
+            energy = std::min(energyMax, SaturatingAdd(energy, Saturate(1 + pastFirstPoint / refill)));
+            energyTime = refill - static_cast<int>(pastFirstPoint % refill);
+        }
+    }
+    if (energy >= energyMax) energyTime = 0;
+    SaveCoin_Diamond_Energy();
+}
+
+void PlayerData::LoadTicket() {
+    normalTicket = ReadCount(DataKeys::NormalTicket);
+    advancedTicket = ReadCount(DataKeys::AdvancedTicket);
+}
+
+void PlayerData::SaveTicket() {
+    Write(DataKeys::NormalTicket, normalTicket);
+    Write(DataKeys::AdvancedTicket, advancedTicket);
+}
+
+void PlayerData::AddTicket(int normalTicketNum, int advancedTicketNum) {
+    Add(normalTicket, normalTicketNum);
+    Add(advancedTicket, advancedTicketNum);
+    SaveTicket();
+    Announce(GameEvents::OnTicketChanged);
+}
+
+bool PlayerData::UseTicket(int normalTicketNum, int advancedTicketNum) {
+    EnsureLoaded();
+    if (normalTicket < normalTicketNum || advancedTicket < advancedTicketNum) {
+        Log::Warning("UseTicket: 抽奖券数量不足");
+        return false;
+    }
+    AddTicket(Saturate(-std::int64_t{normalTicketNum}), Saturate(-std::int64_t{advancedTicketNum}));
+    return true;
+}
+
+void PlayerData::LoadTreasureBoxData() {
+    treasureBoxLevel = ReadLevel(DataKeys::TreasureBoxLevel, GameConfig::TreasureBoxLevelDatas().size());
+    treasureBoxExp = ReadCount(DataKeys::TreasureBoxExp);
+}
+
+void PlayerData::SaveTreasureBoxData() {
+    Write(DataKeys::TreasureBoxLevel, treasureBoxLevel);
+    Write(DataKeys::TreasureBoxExp, treasureBoxExp);
+}
+
+void PlayerData::AddTreasureBoxLevel_Exp(int levelNum, int expNum) {
+    Add(treasureBoxLevel, levelNum);
+    Add(treasureBoxExp, expNum);
+    SaveTreasureBoxData();
+}
+
+void PlayerData::LoadPlayerLevel() {
+    playerLevel = ReadLevel(DataKeys::PlayerLevel, GameConfig::PlayerLevelDatas().size());
+    playerExp = ReadCount(DataKeys::PlayerExp);
+}
+
+void PlayerData::SavePlayerLevel() {
+    Write(DataKeys::PlayerLevel, playerLevel);
+    Write(DataKeys::PlayerExp, playerExp);
+}
+
+void PlayerData::AddPlayerLevel_PlayerExp(int levelNum, int expNum) {
+    EnsureLoaded();
+    const auto rows = GameConfig::PlayerLevelDatas();
+    const bool canRise = playerLevel >= 1 && playerLevel < std::ssize(rows);
+    if (expNum > 0 && !playerCanUpgrade && canRise &&
+        SaturatingAdd(playerExp, expNum) >= rows[playerLevel - 1].requiredExp) {
+        playerCanUpgrade = true;
+        Announce(GameEvents::OnNavTipCharacter);
+    }
+    Add(playerLevel, levelNum);
+    Add(playerExp, expNum);
+    SavePlayerLevel();
+}
+
+} // namespace holdout
