@@ -1,0 +1,14 @@
+#pragma once
+
+#include "battle/units/GunBase.h"
+
+namespace holdout {
+
+/// A gun whose every shot is a cone of pellets, each with its own critical roll.
+class ShotGun final : public GunBase {
+private:
+    void Fire(Vec2 origin, Vec2 aim) override;
+    ShotgunLevelData PelletRow() const;
+};
+
+} // namespace holdout
