@@ -32,7 +32,10 @@ void Image::Paint(Painter& painter, Color tint) {
 
     const Sprite* picture = overrideSprite ? overrideSprite : sprite;
     const Rect part = FilledPart(fillAmount);
-    if (!picture) return painter.Fill(matrix, PartOf(area, part), shade);
+    if (!picture) {
+        if (!preserveAspect) painter.Fill(matrix, PartOf(area, part), shade);
+        return;
+    }
     if (preserveAspect) area = FitInside(area, picture->Size());
 
     if (mode == Mode::Tiled) {

@@ -24,7 +24,7 @@ public:
     Mode mode = Mode::Sliced;
     /// Canvas units to a pixel of a border or a tile.
     float unitsPerPixel = 1;
-    /// Fits the sprite's shape inside the rectangle, centred.
+    /// Fits the sprite's shape inside the rectangle, centred. Without a sprite, nothing is drawn then.
     bool preserveAspect = false;
 
     /// 0..1. A nine-slice bar gets shorter and keeps its round end; any other picture is cut.

@@ -8,6 +8,14 @@ void Text::SetText(std::string_view text) {
     if (text == _text) return;
     _text = text;
     _stale = true;
+    if (_fitsWidth) FitWidth();
+}
+
+void Text::FitWidth() {
+    _fitsWidth = true;
+    wrap = false;
+    minSize = 0;
+    GetObject().SetSize({Lines().Bounds().Size().x, GetObject().Size().y});
 }
 
 void Text::SetFormatted(fmt::string_view format, fmt::format_args args) {

@@ -37,6 +37,9 @@ public:
         SetFormatted(format, fmt::make_format_args(args...));
     }
 
+    /// From now on the object is as wide as its text, unwrapped and unshrunk: for a text in a row layout.
+    void FitWidth();
+
     /// As it would be drawn now.
     const TextLayout& Lines() const;
     /// It sticks out of its rectangle even after wrapping and shrinking. A side of length 0 sets no limit.
@@ -48,6 +51,7 @@ private:
     void SetFormatted(fmt::string_view format, fmt::format_args args);
 
     std::string _text;
+    bool _fitsWidth = false;
     mutable TextLayout _layout;
     mutable TextLayout::Format _format;
     mutable bool _stale = true;

@@ -3,6 +3,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/gui/Pointers.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
@@ -31,6 +32,7 @@ void Application::RunFrame(float seconds, const Action& draw) {
     WallClock::Advance(seconds);
     Time::BeginFrame(std::clamp(seconds, 0.f, kLongestFrame));
     world.RunFirstFrames();
+    Pointers::Dispatch();
 
     while (Time::NextStep()) {
         Physics::BeginStep();
