@@ -15,6 +15,8 @@ constexpr float kAgility = 0.4f;
 /// An agent that makes less than this fraction of its speed is held up.
 constexpr float kStalledPace = 0.2f;
 constexpr float kSqueezedGirth = 0.7f;
+constexpr float kElbowDegrees = 80;
+constexpr float kElbowReach = 3; ///< Radii from a wall.
 
 } // namespace
 
@@ -27,12 +29,12 @@ void PathAgent::OnPhysicsStep() {
     if (!canMove || !_body) return Rest();
     const Vec2 wanted = destination ? WantedVelocity(_body->Position()) : Vec2(0);
     _velocity = wanted == Vec2(0) ? wanted : Lerp(_velocity, wanted, kAgility);
-    _body->Drive(_velocity);
+    _body->Drive(_elbow == 0 ? _velocity : Rotated(_velocity, kElbowDegrees * static_cast<float>(_elbow)));
 }
 
 void PathAgent::Rest() {
     _velocity = Vec2(0);
-    _stepsToPlan = 0;
+    _stepsToPlan = _elbow = 0;
     if (_body) _body->girth = 1;
 }
 
@@ -59,9 +61,10 @@ bool PathAgent::NeedsPlan(const PathGrid& grid, Vec2 position) {
 void PathAgent::Plan(PathGrid& grid, Vec2 position) {
     const float radius = _collider ? _collider->WorldShape().radius : 0;
     // Two who push head-on for one waypoint, or a crowd in an arch across a gap, would stand for ever. So whoever is
-    // held up aims close past the corners, and makes itself thin if it is against a wall.
+    // held up aims close past the corners, elbows to one side near a wall, and makes itself thin against one.
     const bool stalled = IsStalled();
     _leg = grid.NextLeg(position, stalled ? 0 : radius, *destination);
+    _elbow = stalled && grid._map.TouchesWall(position, kElbowReach * radius) ? grid._plans % 3 - 1 : 0;
     _body->girth = stalled && grid._map.TouchesWall(position, radius) ? kSqueezedGirth : 1;
     _plannedFor = destination->GetHandle();
     _plannedVersion = grid._version;

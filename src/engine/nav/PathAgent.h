@@ -38,6 +38,7 @@ private:
     Ref<RigidBody> _body;
     Ref<Collider> _collider;
     Vec2 _velocity{0};
+    int _elbow = 0; ///< The side it pushes to while it is held up: -1, 0 or 1.
 
     Leg _leg;
     Handle _plannedFor; ///< The destination that the leg leads to.
