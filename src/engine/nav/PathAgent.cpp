@@ -29,7 +29,7 @@ void PathAgent::OnPhysicsStep() {
     if (!canMove || !_body) return Rest();
     const Vec2 wanted = destination ? WantedVelocity(_body->Position()) : Vec2(0);
     _velocity = wanted == Vec2(0) ? wanted : Lerp(_velocity, wanted, kAgility);
-    _body->Drive(_elbow == 0 ? _velocity : Rotated(_velocity, kElbowDegrees * static_cast<float>(_elbow)));
+    _body->Drive(Push());
 }
 
 void PathAgent::Rest() {
@@ -59,21 +59,26 @@ bool PathAgent::NeedsPlan(const PathGrid& grid, Vec2 position) {
 }
 
 void PathAgent::Plan(PathGrid& grid, Vec2 position) {
+    const auto roll = [&](unsigned sides) { return static_cast<int>(grid._dice() % sides); };
     const float radius = _collider ? _collider->WorldShape().radius : 0;
     // Two who push head-on for one waypoint, or a crowd in an arch across a gap, would stand for ever. So whoever is
-    // held up aims close past the corners, elbows to one side near a wall, and makes itself thin against one.
+    // held up aims close past the corners and, near a wall, by turns elbows sideways and makes itself thin.
     const bool stalled = IsStalled();
     _leg = grid.NextLeg(position, stalled ? 0 : radius, *destination);
-    _elbow = stalled && grid._map.TouchesWall(position, kElbowReach * radius) ? grid._plans % 3 - 1 : 0;
-    _body->girth = stalled && grid._map.TouchesWall(position, radius) ? kSqueezedGirth : 1;
+    const bool wedged = stalled && grid._map.TouchesWall(position, kElbowReach * radius);
+    _elbow = wedged ? roll(3) - 1 : 0;
+    _body->girth = wedged && roll(2) == 0 ? kSqueezedGirth : 1;
     _plannedFor = destination->GetHandle();
     _plannedVersion = grid._version;
-    grid._plans = (grid._plans + 1) % kPlanSteps;
-    _stepsToPlan = kPlanSteps + grid._plans;
+    _stepsToPlan = kPlanSteps + roll(kPlanSteps);
+}
+
+Vec2 PathAgent::Push() const {
+    return _elbow == 0 ? _velocity : Rotated(_velocity, kElbowDegrees * static_cast<float>(_elbow));
 }
 
 bool PathAgent::IsStalled() const {
-    const Vec2 meant = _velocity * Time::kPhysicsStep;
+    const Vec2 meant = Push() * Time::kPhysicsStep;
     return _leg.kind != Leg::Kind::Last && Dot(_body->Travel(), meant) < kStalledPace * Dot(meant, meant);
 }
 

@@ -34,6 +34,8 @@ private:
     bool NeedsPlan(const PathGrid& grid, Vec2 position);
     void Plan(PathGrid& grid, Vec2 position);
     bool IsStalled() const;
+    /// The velocity, turned aside while it elbows.
+    Vec2 Push() const;
 
     Ref<RigidBody> _body;
     Ref<Collider> _collider;

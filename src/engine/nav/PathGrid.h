@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,8 @@ private:
     std::vector<int> _tags;       ///< For each node.
     std::vector<NodeRange> _blocks;
     int _version = 0; ///< Goes up with every change, so that agents plan anew.
-    int _plans = 0;   ///< Turns round with every leg planned, to spread the agents' planning over the steps.
+    /// Keeps the agents out of step with each other, without drawing on the game's random numbers.
+    std::minstd_rand _dice;
 };
 
 } // namespace engine
