@@ -1,0 +1,24 @@
+#pragma once
+
+#include "battle/screens/ResultPanel.h"
+
+namespace holdout {
+
+/// The defeat screen. Opening it pays the loot gathered so far; it offers one revive a battle.
+class LevelFailedPanel final : public ResultPanel {
+public:
+    LevelFailedPanel() : ResultPanel("kaishi", "Xunhuan") {}
+
+    Ref<Button> reviveButton;
+
+    void OnClickRevive();
+
+    void OnPanelOpened() override;
+
+private:
+    void Revive();
+    void OnRewardDoubled() override;
+    void CloseSelf() override;
+};
+
+} // namespace holdout
