@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/gui/Image.h"
+#include "ui/PanelBase.h"
+
+namespace holdout {
+
+/// Dims the screen while a gun card is dragged, but for the character on whom it is to be dropped.
+class MaskPanel final : public PanelBase {
+public:
+    Ref<Image> characterMask; ///< Its rectangle is the lit oval; the gun screen may move and size it.
+    Ref<Image> weaponMask;    ///< The glow behind the card, anchored at the centre.
+    Ref<Graphic> maskBG;
+
+    /// The dragged card moves `weaponMask` itself.
+    void SetWeaponMaskPosition() {}
+
+    static void RegisterTemplate();
+};
+
+} // namespace holdout

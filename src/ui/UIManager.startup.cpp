@@ -1,0 +1,36 @@
+#include "ui/UIManager.h"
+#include "data/PlayerData.h"
+#include "engine/scene/Scenes.h"
+#include "ui/SceneLoadingPanel.h"
+
+namespace holdout {
+namespace {
+
+void EnterTutorialBattle() {
+    UIManager::startUpScreens->openPlayUI();
+    Scenes::Load("Game");
+    UIManager::startUpScreens->startTutorial();
+}
+
+} // namespace
+
+void UIManager::OpenHomePanel() {
+    if (!startUpScreens) return;
+    startUpScreens->openHome();
+    if (PlayerData::IsTutorial1Completed() && !PlayerData::IsTutorial2Completed()) {
+        startUpScreens->openTutorial();
+        startUpScreens->startStep6();
+    }
+}
+
+void UIManager::OnFirstFrame() {
+    if (!startUpScreens) return;
+    OpenHomePanel();
+    if (PlayerData::IsTutorial1Completed()) return;
+
+    PlayerData::SetCurrentLevel(LevelName::教程关);
+    startUpScreens->openTutorial();
+    SceneLoadingPanel::Show(&EnterTutorialBattle, true);
+}
+
+} // namespace holdout
