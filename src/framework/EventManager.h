@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstring>
 #include <string_view>
 
 #include "framework/Engine.h"
@@ -21,36 +19,18 @@ namespace Welk {
 /// One operation of one owner, bound without allocating. Equal when owner and operation are the same.
 class EventHandler {
 public:
-    template <class Owner, class Class, class Signature>
-    EventHandler(Owner* owner, Signature Class::*method)
-        : _owner(owner->GetHandle()), _target(static_cast<Class*>(owner)), _call(&Call<Class, Signature>) {
-        static_assert(sizeof method <= sizeof _method);
-        std::memcpy(_method.data(), &method, sizeof method);
-    }
+    template <class Owner, class Method>
+    EventHandler(Owner* owner, Method method) : _owner(owner->GetHandle()), _method(owner, method) {}
 
     bool Alive() const { return _owner.Alive(); }
     void operator()(Component* sender, EventArgs* args) const {
-        if (Alive()) _call(*this, sender, args);
+        if (Alive()) _method(sender, args);
     }
     bool operator==(const EventHandler&) const = default;
 
 private:
-    template <class Class, class Signature>
-    static void Call(const EventHandler& handler, Component* sender, EventArgs* args) {
-        Signature Class::*method = nullptr;
-        std::memcpy(&method, handler._method.data(), sizeof method);
-        Class* target = static_cast<Class*>(handler._target);
-        if constexpr (std::is_invocable_v<decltype(method), Class*>) {
-            (target->*method)();
-        } else {
-            (target->*method)(sender, args);
-        }
-    }
-
     Handle _owner;
-    void* _target;
-    void (*_call)(const EventHandler&, Component*, EventArgs*);
-    std::array<std::uintptr_t, 2> _method{};
+    BoundMethod<Component*, EventArgs*> _method;
 };
 
 /// The event bus: synchronous publish and subscribe by name, for the whole process. Main thread only.

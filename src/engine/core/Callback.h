@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
@@ -24,25 +25,27 @@ public:
     template <class Owner, class Function>
     Callback(Owner* owner, Function function) : _owner(owner->GetHandle()) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
-            _function = [owner, function](Args... args) { (owner->*function)(args...); };
+            _method = {owner, function};
         } else {
             _function = std::move(function);
         }
     }
 
     /// There is a function, and its owner, if it has one, is alive.
-    explicit operator bool() const { return _function && (!_owner.IsSet() || _owner.Alive()); }
+    explicit operator bool() const { return (_method || _function) && (!_owner.IsSet() || _owner.Alive()); }
     Handle Owner() const { return _owner; }
 
     /// Calls a copy, so the function may replace or destroy the callback that holds it.
     void operator()(Args... args) const {
         if (!*this) return;
+        if (_method) return _method(args...);
         const auto function = _function;
         function(args...);
     }
 
 private:
     Handle _owner;
+    BoundMethod<Args...> _method;
     std::function<void(Args...)> _function;
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/DateTime.h"
+#include "framework/Singleton.h"
+
+namespace holdout {
+
+/// The game's clock: credits the time away, turns the day at midnight China Standard Time, and counts the seconds of
+/// play for energy and the online reward. The day is checked only at start-up and on coming back.
+class TimeManager final : public Welk::Singleton<TimeManager> {
+public:
+    static constexpr std::string_view KeyOut = "TM_LastOut";    ///< ticks since 0001-01-01 UTC, as text
+    static constexpr std::string_view KeyDay = "TM_LastNewDay"; ///< the key of the last day processed
+
+    /// Loads the profile if nothing has yet, and processes the time since the last run.
+    void Init();
+
+    static DateTime GetNowCst();
+    /// "yyyyMMdd"
+    static std::string GetTodayCstKey();
+    static void GetUtcTimeUntilDayEnds(int& hours, int& minutes, int& seconds);
+    static bool IsNewDay();
+
+    /// Between the last going out and the last return; never negative.
+    std::int64_t GetElapsedSecondsSinceLastSession() const { return _elapsedSec; }
+
+    void LoginNowAndCalc();
+    void SaveOutNow();
+    void ProcessOfflineTasks() const;
+    static void ProcessNewDayTasksIfNeeded();
+
+    void OnUpdate() override;
+    void OnAppPause(bool paused) override { SetOut(paused); }
+    void OnAppFocus(bool focused) override { SetOut(!focused); }
+    void OnAppQuit() override;
+
+private:
+    // The clock runs the same in a battle as outside one.
+    void StartGame() {}
+    void Gameover() {}
+
+    void SetOut(bool out);
+    void TickOnlineReward();
+    void TickEnergy();
+    void CountEnergySecond();
+    void SaveEnergy();
+
+    std::optional<WallClock::Instant> _outUtc;
+    std::int64_t _elapsedSec = 0;
+    bool _wasPaused = false;
+    float _energyTickAcc = 0;
+    float _onlineTickAcc = 0;
+    std::int64_t _onlineSecondsToday = 0;
+    int _onlineRewardSaveCounter = 0; ///< seconds counted since the last save
+    int _energySaveCounter = 0;       ///< the same
+};
+
+} // namespace holdout
