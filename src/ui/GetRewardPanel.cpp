@@ -1,6 +1,7 @@
 #include "ui/GetRewardPanel.h"
 
 #include "data/GameConfig.h"
+#include "services/AudioManager.h"
 #include "ui/UIManager.h"
 
 namespace holdout {
@@ -18,6 +19,7 @@ void GetRewardPanel::Show(OrderedMap<RewardType, int> rewards, OrderedMap<GunNam
 }
 
 void GetRewardPanel::OnPanelOpened() {
+    AudioManager::Instance()->PlaySFX(AudioKey::获得奖励音效, 1);
     ClearCells();
     StopGenerating();
     isAnimationSkipped = isAnimationFinished = false;

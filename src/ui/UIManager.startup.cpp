@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 #include "data/PlayerData.h"
 #include "engine/scene/Scenes.h"
+#include "services/AudioManager.h"
 #include "ui/SceneLoadingPanel.h"
 
 namespace holdout {
@@ -9,6 +10,7 @@ namespace {
 void EnterTutorialBattle() {
     UIManager::startUpScreens->openPlayUI();
     Scenes::Load("Game");
+    AudioManager::Instance()->PlayMusic(AudioKey::游戏游玩BGM, true);
     UIManager::startUpScreens->startTutorial();
 }
 
@@ -30,6 +32,7 @@ void UIManager::OnFirstFrame() {
 
     PlayerData::SetCurrentLevel(LevelName::教程关);
     startUpScreens->openTutorial();
+    AudioManager::Instance()->StopMusic();
     SceneLoadingPanel::Show(&EnterTutorialBattle, true);
 }
 
