@@ -1,7 +1,6 @@
 #include "engine/gui/TextLayout.h"
 
-#include <bit>
-
+#include "engine/core/Utf8.h"
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -10,27 +9,11 @@ namespace {
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》】」』”’…—·～％,.;:?!)]%";
 constexpr std::u32string_view kNeverLast = U"（《【「『“‘([";
 constexpr char32_t kFirstWideCharacter = 0x2e80;
-constexpr char32_t kReplacement = 0xfffd;
 /// Room that a text has from the start, so that a counter never allocates.
 constexpr std::size_t kReservedCharacters = 16;
 constexpr float kShrinkStep = 0.95f;
 /// Forgives rounding when a text is exactly as large as its rectangle.
 constexpr float kSlack = 1.001f;
-
-void Decode(std::string_view text, std::vector<char32_t>& characters) {
-    characters.clear();
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7f >> length);
-        int read = 1;
-        for (; read < length && i < text.size() && (text[i] & 0xc0) == 0x80; ++read) {
-            character = character << 6 | (text[i++] & 0x3f);
-        }
-        const bool valid = length == 0 || (length >= 2 && length <= 4 && read == length);
-        characters.push_back(valid ? character : kReplacement);
-    }
-}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == U' ' || kNeverFirst.find(after) != kNeverFirst.npos) return false;
@@ -52,7 +35,7 @@ TextLayout::TextLayout() {
 }
 
 void TextLayout::Build(std::string_view text, const Format& format) {
-    Decode(text, _characters);
+    DecodeUtf8(text, _characters);
     _size = format.size;
     BreakLines(format);
     while (_overflows && format.minSize > 0 && _size > format.minSize) {

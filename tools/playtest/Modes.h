@@ -1,0 +1,23 @@
+#pragma once
+
+#include <iosfwd>
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/driver/Launch.h"
+
+/// The program's modes (docs/playtest.md). Each launches the game and answers its last line, whose `ok` decides the
+/// exit status.
+namespace holdout::playtest {
+
+using Json = nlohmann::ordered_json;
+
+/// Answers each command as it comes, and has no last line of its own.
+void RunScript(const Options& options, std::istream& commands, std::ostream& answers);
+Json RunCheck(const Options& options);
+Json RunGallery(const Options& options, const std::filesystem::path& folder, const std::string& only);
+
+/// One line, whatever bytes its texts hold.
+inline std::string LineOf(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+} // namespace holdout::playtest

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/gallery/Album.h"
+
+/// The gallery's chapters. Those of the screens begin and end on the home screen, with a mid-game profile.
+namespace holdout::playtest {
+
+void ShootShell(Album& album);
+
+void ShootSkeletons(Album& album);
+
+} // namespace holdout::playtest

@@ -1,0 +1,75 @@
+#include <iostream>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "playtest/Modes.h"
+#include "playtest/driver/Failure.h"
+
+namespace holdout::playtest {
+namespace {
+
+Vec2i ParseSize(const std::string& text) {
+    constexpr int kLargest = 8192;
+    std::istringstream stream(text);
+    Vec2i size{0};
+    char by = 0;
+    stream >> size.x >> by >> size.y;
+    if (by != 'x' || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargest) {
+        throw Failure("{} is not a size like 750x1334", text);
+    }
+    return size;
+}
+
+void AddSharedOptions(CLI::App& program, Options& options) {
+    using Text = const std::string&;
+    program.add_option("--profile", options.profile,
+                       "The folder of the saved game; otherwise a new one that is not kept");
+    program.add_option("--assets", options.assets, "The folder of the tables, levels, skeletons and sounds");
+    program.add_option("--seed", options.seed)->capture_default_str();
+    program.add_option("--utc", options.utc, "The wall clock at the start")->capture_default_str();
+    program.add_option_function<std::string>(
+        "--size", [&](Text size) { options.size = ParseSize(size); }, "Like 750x1334");
+    program.add_option_function<std::string>("--ads", [&](Text ads) { options.refuseAds = ads == "refuse"; })
+        ->check(CLI::IsMember({"grant", "refuse"}));
+}
+
+int Run(int argc, char** argv) {
+    CLI::App program("Drives the real game without a window; see docs/playtest.md");
+    program.require_subcommand(1)->fallthrough();
+    Options options;
+    AddSharedOptions(program, options);
+
+    std::optional<Json> result;
+    const auto mode = [&](const char* name, const char* purpose, std::function<Json()> run) {
+        return program.add_subcommand(name, purpose)->callback([&result, run] { result = run(); });
+    };
+
+    program.add_subcommand("script", "Runs the commands of standard input")->callback([&] {
+        RunScript(options, std::cin, std::cout);
+    });
+    mode("check", "Validates the assets", [&] { return RunCheck(options); });
+
+    std::string folder, only;
+    auto* gallery = mode("gallery", "Takes pictures of everything", [&] { return RunGallery(options, folder, only); });
+    gallery->add_option("folder", folder)->required();
+    gallery->add_option("--only", only, "Only the pictures whose names contain this");
+
+    CLI11_PARSE(program, argc, argv);
+    if (!result) return EXIT_SUCCESS;
+    std::cout << LineOf(*result) << std::endl;
+    return result->at("ok") == true ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace holdout::playtest
+
+int main(int argc, char** argv) {
+    using namespace holdout::playtest;
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cout << LineOf({{"ok", false}, {"error", failure.what()}}) << std::endl;
+        return EXIT_FAILURE;
+    }
+}
