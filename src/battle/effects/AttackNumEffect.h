@@ -3,6 +3,7 @@
 #include "battle/control/IPoolable.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Text.h"
+#include "framework/Engine.h"
 
 namespace holdout {
 
@@ -18,6 +19,7 @@ public:
     float _floatDurationJitter = 0.15f;
     Color _normalColor = kWhite;
     Color _critColor = Color::Hex(0xffeb04);
+    float _critScale = 1;
     Vec2 _offset{0, -0.5f}; ///< From the point of the hit.
     Ref<Object> _target;    ///< For `PositionAtTarget`.
 
@@ -34,6 +36,7 @@ public:
 
 private:
     void FindRoots();
+    void Hide();
     void Attach();
     void PlaceAt(Vec2 worldPosition);
     void Play();

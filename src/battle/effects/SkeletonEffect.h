@@ -6,6 +6,7 @@
 #include "battle/control/IPoolable.h"
 #include "data/Enums.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "framework/Engine.h"
 
 namespace holdout {
 

@@ -83,6 +83,9 @@ protected:
     const PlayerCombatNumericBox* _playerCombatNumericBox = nullptr;
 
 private:
+    static constexpr std::string_view kCircleOutlineName = "RangeCircleOutline";
+    static constexpr Color kEngagedCircleColor{0, 1, 0, 1};
+
     float FireRate() const;
     Routine ReloadRoutine();
 
@@ -93,7 +96,7 @@ private:
     void UpdateRangeCircle();
 
     void PlayStateAnimation();
-    float ShotAnimationSpeed(float animationSeconds) const;
+    SkeletonTrack& PlayOnce(std::string_view animation);
     void SetWeaponStateAfterAnimation();
     void PlayRecoilAnimation(Vec2 direction);
     void ResetPose();

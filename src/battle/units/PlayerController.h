@@ -74,6 +74,7 @@ private:
     void StandFacingFront(PlayerState state);
     void UpdateAnimation();
     void ShowFacing();
+    void Loop(std::string_view animation);
     void DropFootstep();
     void StartInvincibility();
     void EndInvincibility();

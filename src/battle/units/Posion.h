@@ -32,7 +32,7 @@ private:
     bool _isExploring = false; ///< It lies on the ground as a pool.
     float _exploreDuration = 3;
     float _damagePerSecond = 0.5f;
-    double _nextDamageTime = kLongAgo;
+    double _nextDamageTime = kLongAgo, _exploreEndTime = kLongAgo;
     bool _fading = false;
     Tween _scaleTween;
     Vec2 _originalScale{1};

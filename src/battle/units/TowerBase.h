@@ -59,14 +59,18 @@ protected:
     const Row& ProfileRow(const std::vector<Row>& rows) const {
         return LevelRow(rows, ProfileLevel());
     }
-    float ForCurrentLevel(float first, float second, float third) const;
+    template <class T>
+    T ForCurrentLevel(T first, T second, T third) const {
+        return _currentLevel == 1 ? first : _currentLevel == 2 ? second : third;
+    }
     /// Seconds between two attacks at that many a second, bonuses counted; infinite when it cannot attack.
     float AttackInterval(float fireRate) const;
 
 private:
     int ProfileLevel() const;
     void PlayGrowAnimation();
-    void FinishBuilding();
+    void StopGrowing();
+    void OnGrown();
 
     int _currentLevel = 1;
     TowerStatus _towerStatus = TowerStatus::None;

@@ -95,7 +95,7 @@ protected:
     float DistanceTo(const IDamageable& target) const { return Distance(Position(), target.Transform().Position()); }
     bool IsAfterPlayer() const;
     void SetCanMove(bool canMove);
-    /// Starts the walk afresh unless a lap of a looping animation is under way.
+    /// Starts the walk afresh unless a looping animation plays.
     void KeepWalking();
     /// Stops, turns to the point and starts the attack animation. Answers the seconds until its blow falls.
     float WindUp(Vec2 towards);
