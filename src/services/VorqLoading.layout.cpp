@@ -8,7 +8,7 @@ namespace {
 constexpr Color kNight = Color::Hex(0x17122b);
 constexpr Color kInk = Color::Hex(0x221a2e);
 constexpr Color kTipColor = Color::Hex(0xcfc6f5);
-constexpr Color kFarShade = Color::Hex(0x231d45);
+constexpr Color kFarShade = Color::Hex(0x3a2f6e);
 constexpr Color kMoonlit = Color::Hex(0xa9a6d8);
 
 /// Someone in the street. Those on the right face left.
@@ -62,7 +62,7 @@ void BuildStreet(Object& street) {
     for (const float side : {-1.f, 1.f}) {
         AddPicture(street, "Wing", "boot/backdrop", {side * (width - 2), 0}).GetObject().SetLocalScale({-1, 1});
     }
-    AddPicture(street, "Moon", "boot/moon", {225, 150});
+    AddPicture(street, "Moon", "boot/moon", {225, 130});
 
     constexpr float kStrideLag = 0.37f; // seconds, so that no two walk in step
     float lag = 0;
@@ -85,9 +85,9 @@ void Build(Object& root, VorqLoading& loading) {
     root.Add<Canvas>();
     BuildStreet(root.AddChild("Street").Stretch());
 
-    loading.Logo = AddPicture(root, "Logo", "boot/logo", {0, 440}).GetObject();
+    loading.Logo = AddPicture(root, "Logo", "boot/logo", {0, 432}).GetObject();
     loading.Logo->Add<Welk::LanguageImage>().key = "logo";
-    Tween::AnchoredMoveY(*loading.Logo, 452, 1.4f).With(Ease::InOutSine).Loop(Tween::kForever, Tween::Repeat::Yoyo);
+    Tween::AnchoredMoveY(*loading.Logo, 442, 1.4f).With(Ease::InOutSine).Loop(Tween::kForever, Tween::Repeat::Yoyo);
 
     loading.LoadingText = AddLine(root, "LoadingText", "正在加载...", -478, 32, kWhite);
     loading.LoadingBar = BuildBar(root);

@@ -8,12 +8,13 @@
 
 namespace engine::test {
 
-/// Collects the warnings and errors logged while it lives.
+/// Collects the lines logged while it lives.
 class LogCapture {
 public:
     LogCapture() {
         Log::SetSink([this](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) errors.emplace_back(line);
+            if (level == Log::Level::Info) infos.emplace_back(line);
             if (level == Log::Level::Warning) warnings.emplace_back(line);
         });
     }
@@ -21,7 +22,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
     ~LogCapture() { Log::SetSink({}); }
 
-    std::vector<std::string> errors, warnings;
+    std::vector<std::string> errors, warnings, infos;
 };
 
 } // namespace engine::test

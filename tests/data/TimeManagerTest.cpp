@@ -1,0 +1,129 @@
+#include "services/TimeManager.h"
+
+#include <gmock/gmock.h>
+
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "engine/storage/Prefs.h"
+#include "support/EventSpy.h"
+#include "support/Frames.h"
+
+namespace holdout {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kDay = 86'400;
+
+class Clock : public testing::Test {
+protected:
+    Clock() { WallClock::Set(std::chrono::sys_days(2024y / 3 / 1) + 15h + 59min + 30s); }
+
+    static void StartWithEnergy(int energy, int secondsToNext) {
+        TimeManager::Instance()->Init();
+        PlayerData::energy = energy;
+        PlayerData::energyTime = secondsToNext;
+    }
+    static void BeAway(double seconds) {
+        Application::GoOut();
+        WallClock::Advance(seconds);
+        Application::ComeBack();
+    }
+    /// One frame of that much scaled time.
+    static void Play(float seconds) {
+        Time::SetScale(seconds * 16);
+        Application::RunFrame(1.f / 16);
+    }
+
+    const int refill = GameConfig::Economy().energyRefillTime;
+};
+
+TEST_F(Clock, TheDayTurnsAtSixteenUtcButOnlyOnComingBack) {
+    TimeManager::Instance()->Init();
+    EXPECT_EQ(Prefs::GetString("TM_LastNewDay"), "20240301");
+    int hours = -1, minutes = -1, seconds = -1;
+    TimeManager::GetUtcTimeUntilDayEnds(hours, minutes, seconds);
+    EXPECT_EQ(std::tuple(hours, minutes, seconds), std::tuple(0, 0, 30));
+
+    BeAway(29);
+    test::RunSeconds(2);
+    EXPECT_EQ(PlayerData::playDays, 1);
+    BeAway(0);
+    EXPECT_EQ(PlayerData::playDays, 2);
+    EXPECT_EQ(Prefs::GetString("TM_LastNewDay"), "20240302");
+    EXPECT_EQ(PlayerData::GetTaskProgress(PlayerData::GetTaskIdByType(TaskType::每日登陆一次, true), true), 1);
+
+    BeAway(-kDay);
+    EXPECT_EQ(TimeManager::Instance()->GetElapsedSecondsSinceLastSession(), 0);
+    EXPECT_EQ(PlayerData::playDays, 3);
+}
+
+TEST_F(Clock, TheWeekEndsOnEverySeventhPlayedDay) {
+    TimeManager::Instance()->Init();
+    for (int day = 2; day <= 15; ++day) {
+        PlayerData::AddActivity(true, 10);
+        PlayerData::AddActivity(false, 10);
+        BeAway(2 * kDay);
+        EXPECT_EQ(PlayerData::GetActivity(true), 0);
+        EXPECT_EQ(PlayerData::GetActivity(false) == 0, day % 7 == 0) << day;
+    }
+}
+
+TEST_F(Clock, TimeAwayIsCreditedOnce) {
+    StartWithEnergy(0, refill);
+    BeAway(3 * refill + 10);
+    EXPECT_EQ(PlayerData::energy, 3);
+    EXPECT_EQ(PlayerData::energyTime, refill - 10);
+}
+
+TEST_F(Clock, ClosingTheGameWhileOutKeepsTheTimeAwayForTheNextRun) {
+    StartWithEnergy(0, refill);
+    Application::GoOut();
+    WallClock::Advance(3600);
+    Application::Quit();
+    EXPECT_EQ(Prefs::GetString("TM_LastOut"), "638449055700000000");
+    TimeManager::Instance()->Init();
+    EXPECT_EQ(TimeManager::Instance()->GetElapsedSecondsSinceLastSession(), 3600);
+}
+
+TEST_F(Clock, AnUnreadableOutTimeIsNoTimeAway) {
+    for (const char* text : {"", "-5", "0", "12x", "99999999999999999999", "9223372036854775807"}) {
+        Prefs::SetString("TM_LastOut", text);
+        TimeManager::Instance()->Init();
+        EXPECT_EQ(TimeManager::Instance()->GetElapsedSecondsSinceLastSession(), 0) << text;
+    }
+}
+
+TEST_F(Clock, EnergyCountsWholeScaledSecondsUpToTheCap) {
+    const int cap = GameConfig::Economy().energyMax;
+    StartWithEnergy(cap - 2, 3);
+    const EventSpy changes(GameEvents::OnCurrencyChange);
+    Play(2.5f);
+    for (int i = 0; i < 100; ++i) Play(0);
+    EXPECT_EQ(PlayerData::energyTime, 1);
+    Play(0.5f);
+    EXPECT_EQ(Prefs::GetInt("Energy"), cap - 1);
+    Play(4);
+    EXPECT_EQ(Prefs::GetInt("EnergyTime"), refill);
+    Play(1);
+    EXPECT_EQ(Prefs::GetInt("EnergyTime"), refill - 5);
+    Play(static_cast<float>(3 * refill));
+    EXPECT_EQ(std::tuple(PlayerData::energy, PlayerData::energyTime, changes.count), std::tuple(cap, 0, 2));
+}
+
+TEST_F(Clock, TheOnlineCountdownIsSavedEveryFiveSecondsAndAtZero) {
+    TimeManager::Instance()->Init();
+    PlayerData::onlineRewardRemainTime = 7;
+    PlayerData::SaveOnlineRewardData();
+    std::vector<int> savedAt;
+    for (int second = 1; second <= 9; ++second) {
+        const auto before = Prefs::All();
+        Play(1);
+        if (Prefs::All() != before) savedAt.push_back(second);
+    }
+    EXPECT_THAT(savedAt, testing::ElementsAre(5, 7));
+    EXPECT_EQ(PlayerData::onlineRewardRemainTime, 0);
+}
+
+} // namespace
+} // namespace holdout
