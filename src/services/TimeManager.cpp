@@ -129,11 +129,6 @@ void TimeManager::SetOut(bool out) {
     }
 }
 
-void TimeManager::OnAppQuit() {
-    // Closed while out, no frame has counted the time since: the earlier mark stays, so the next run credits it.
-    if (!_wasPaused) SaveOutNow();
-}
-
 void TimeManager::OnUpdate() {
     TickOnlineReward();
     TickEnergy();

@@ -35,7 +35,7 @@ public:
     void OnUpdate() override;
     void OnAppPause(bool paused) override { SetOut(paused); }
     void OnAppFocus(bool focused) override { SetOut(!focused); }
-    void OnAppQuit() override;
+    void OnAppQuit() override { SaveOutNow(); }
 
 private:
     // The clock runs the same in a battle as outside one.

@@ -55,6 +55,17 @@ Object& AddLine(Object& parent, std::string name, std::string_view words, float 
     return object;
 }
 
+void AddSurvivor(Object& street) {
+    SkeletonGraphic& survivor = AddFigure(street, {"character/portrait", {0, -205}, 0.95f, kWhite});
+    survivor.Play("idle", true);
+    Object& gun = AddPicture(survivor.GetObject(), "Gun", "guns/ak47", {24, -62}).GetObject();
+    gun.SetLocalScale(0.8f);
+    gun.SetLocalRotation(4);
+    // Drawn again, so that they close over the gun.
+    const Image& hands = AddPicture(survivor.GetObject(), "Hands", "character/portrait/hands", {0, 0});
+    if (hands.sprite) hands.GetObject().SetPivot(hands.sprite->pivot);
+}
+
 void BuildStreet(Object& street) {
     street.AddChild("Night").Stretch().Add<Image>().color = kNight;
     const float width = AddPicture(street, "Backdrop", "boot/backdrop", {0, 0}).GetObject().Size().x;
@@ -71,7 +82,7 @@ void BuildStreet(Object& street) {
         graphic.timeScale = 0.6f;
         graphic.Play("Move", true).time = lag += kStrideLag;
     }
-    AddFigure(street, {"character/portrait", {0, -205}, 0.95f, kWhite}).Play("idle", true);
+    AddSurvivor(street);
 }
 
 Object& BuildBar(Object& root) {

@@ -10,10 +10,10 @@
 namespace holdout::VorqSDK {
 namespace {
 
-using namespace testing;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::StartsWith;
 using Viewing = LocalAdNetwork::Viewing;
 
-class ChannelLayer : public Test {
+class ChannelLayer : public testing::Test {
 protected:
     static void Settle() { test::RunFrames(6); }
     Action Say(char letter) {

@@ -76,14 +76,19 @@ TEST_F(Clock, TimeAwayIsCreditedOnce) {
     EXPECT_EQ(PlayerData::energyTime, refill - 10);
 }
 
-TEST_F(Clock, ClosingTheGameWhileOutKeepsTheTimeAwayForTheNextRun) {
+TEST_F(Clock, ClosingTheGameWhileOutLosesNoTime) {
     StartWithEnergy(0, refill);
     Application::GoOut();
-    WallClock::Advance(3600);
+    WallClock::Advance(2 * refill);
     Application::Quit();
-    EXPECT_EQ(Prefs::GetString("TM_LastOut"), "638449055700000000");
+    WallClock::Advance(3 * refill);
     TimeManager::Instance()->Init();
-    EXPECT_EQ(TimeManager::Instance()->GetElapsedSecondsSinceLastSession(), 3600);
+    EXPECT_EQ(PlayerData::energy, 5);
+}
+
+TEST_F(Clock, TheOutTimeIsStoredAsTicksSinceYearOne) {
+    TimeManager::Instance()->SaveOutNow();
+    EXPECT_EQ(Prefs::GetString("TM_LastOut"), "638449055700000000");
 }
 
 TEST_F(Clock, AnUnreadableOutTimeIsNoTimeAway) {

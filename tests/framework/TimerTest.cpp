@@ -8,9 +8,9 @@
 namespace holdout {
 namespace {
 
-using namespace testing;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::StartsWith;
 
-class Timers : public Test, public Tracked {
+class Timers : public testing::Test, public Tracked {
 public:
     void Tick(int count) {
         for (int i = 0; i < count; ++i) {
