@@ -8,12 +8,15 @@ namespace holdout {
 /// Dims the screen while a gun card is dragged, but for the character on whom it is to be dropped.
 class MaskPanel final : public PanelBase {
 public:
-    Ref<Image> characterMask; ///< Its rectangle is the lit oval; the gun screen may move and size it.
+    Ref<Image> characterMask; ///< Its rectangle is the lit oval.
     Ref<Image> weaponMask;    ///< The glow behind the card, anchored at the centre.
     Ref<Graphic> maskBG;
 
     /// The dragged card moves `weaponMask` itself.
     void SetWeaponMaskPosition() {}
+
+    /// Puts the lit oval round the figure, wherever that is now. Nothing for a null one.
+    void Highlight(const Object* figure);
 
     static void RegisterTemplate();
 };

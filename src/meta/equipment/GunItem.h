@@ -19,8 +19,8 @@ public:
     /// The row must outlive the card.
     void Init(const GunData& data);
     Vec2 GetWeaponScale(GunType type) const;
-    /// A click would unlock the gun.
-    bool CanUnlock() const;
+    /// Only after `Init`.
+    GunName Gun() const { return static_cast<GunName>(gunData->id); }
     bool IsDragging() const { return isDragging; }
     void ScaleToOriginal();
     void OnPointerClick();
@@ -32,7 +32,7 @@ public:
 private:
     std::optional<Progress> CurrentProgress() const override;
     SpriteCache& GraySpriteCache() const override { return s_graySpriteCache; }
-    void Unlock();
+    void Unlock(int price);
     void OnPointerDown();
     Tween ScaleWithMask(Vec2 scale);
 
@@ -45,7 +45,7 @@ private:
     void OnEndDrag(const PointerEvent& event);
     void LiftOutOfList();
     void ShowMask();
-    bool IsMaskShown() const;
+    static bool IsMaskShown();
     bool IsAtPressedScale() const;
     bool IsOverCharacter(Vec2 point) const;
     void Equip();

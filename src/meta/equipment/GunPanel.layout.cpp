@@ -1,0 +1,143 @@
+#include "meta/equipment/GunPanel.h"
+
+#include "ui/UIPanelAssets.h"
+#include "ui/kit/Kit.h"
+
+#include <array>
+
+namespace holdout {
+namespace {
+
+using namespace Kit;
+
+constexpr float kWidth = 730;
+constexpr float kHeaderHeight = 112, kNavigationHeight = 154;
+/// The showcase lies above this fraction of the height, less `kSplitOffset`; the ring and the rack below it.
+constexpr float kSplit = 0.3f, kSplitOffset = 268;
+constexpr float kRingHeight = 108;
+constexpr float kFigureWidth = 274;
+constexpr int kRackColumns = 4, kRackSlots = 8;
+
+// The comparison's columns, from its left edge.
+constexpr float kStatX = 24, kEquippedX = 172, kDifferenceX = 276, kSelectedX = 382;
+constexpr float kValueWidth = 112, kHeadHeight = 74;
+
+struct Stat {
+    std::string_view name, icon;
+};
+constexpr std::array<Stat, GunPanel::kValueRows> kStats{{{"类型", "icons/stat/type"},
+                                                         {"伤害", "icons/bonus/damage"},
+                                                         {"射速", "icons/bonus/fire_rate"},
+                                                         {"射程", "icons/bonus/range"},
+                                                         {"精准", "icons/bonus/accuracy"},
+                                                         {"穿透", "icons/bonus/penetration"},
+                                                         {"弹匣", "icons/bonus/magazine"},
+                                                         {"换弹", "icons/bonus/reload"}}};
+
+void BuildFigure(Object& showcase, GunPanel& panel) {
+    Object& side = Node(showcase, "Figure").Stretch(Anchor::BottomLeft, Anchor::TopLeft, {.right = -kFigureWidth});
+    Object& character = Node(side, "Character", At({0, 42}, {250, 360}));
+    panel.character = character;
+    Decal(character, "Glow", Sized({400, 440}), Theme::kGlow, Theme::kGold.WithAlpha(0.4f));
+    Object& body = Skeleton(character, "Body", At({-14, 0}, Vec2(0)), "character/portrait", Theme::kIdle).GetObject();
+    body.SetLocalScale(0.8f);
+    panel.equippedGunAnimation = Skeleton(body, "Gun", At({-24, -66}, Vec2(0)), "");
+    panel.equippedGunAnimation->GetObject().SetLocalScale(0.72f);
+
+    const SlabLook look{.label = "升级", .icon = "icons/upgrade"};
+    const Spot below = At({0, -178}, {232, 78});
+    panel.animationButtons.emplace_back(Slab(side, "UpgradeGun", below, look, {&panel, &GunPanel::OnClickUpgradeGun}).face);
+}
+
+Text& BuildColumnHead(Object& head, std::string name, float x, std::string_view caption, Color color) {
+    Label(head, name + "Caption", At(Anchor::Left, {x, 16}, {kValueWidth, 26}), caption, Theme::kSmall.Size(20).Colored(color));
+    return Label(head, std::move(name), At(Anchor::Left, {x, -14}, {kValueWidth + 8, 34}), "", Theme::kLabel.Size(27));
+}
+
+void BuildStatRow(Object& rows, std::size_t index, GunPanel& panel) {
+    const auto top = [](std::size_t row) { return 1 - static_cast<float>(row) / GunPanel::kValueRows; };
+    Object& row = Node(rows, "Row").Stretch({0, top(index + 1)}, {1, top(index)});
+    if (index % 2 == 0) Decal(row, "Stripe", Fill({8, 0, 8, 0}), Theme::kFlat, Theme::kInk.WithAlpha(0.3f));
+    const auto cell = [](float x, Vec2 size) { return At(Anchor::Left, {x, 0}, size); };
+    const TextStyle value = Theme::kLabel.Size(26);
+    Picture(row, "Icon", cell(kStatX + 10, Vec2(36)), kStats[index].icon);
+    Label(row, "Stat", cell(kStatX + 58, {54, 34}), kStats[index].name, Theme::kHint.Size(24));
+    panel.equipmentGunInfo.emplace_back(Label(row, "Equipped", cell(kEquippedX, {kValueWidth, 34}), "", value));
+    panel.selectWeaponInfo.emplace_back(Label(row, "Selected", cell(kSelectedX, {kValueWidth, 34}), "", value));
+    if (index == 0) return;
+    Image& border = Decal(row, "Difference", cell(kDifferenceX, {100, 36}), "ui/gain_equal");
+    panel.attrUpWeaponBorder.emplace_back(border);
+    panel.attrUpWeaponInfo.emplace_back(Label(border.GetObject(), "Value", Fill({6, 0, 6, 0}), "", Theme::kSmall));
+}
+
+void BuildComparison(Object& showcase, GunPanel& panel) {
+    Object& table = Decal(showcase, "Comparison", Fill({.left = kFigureWidth}), Theme::kPanel).GetObject();
+    Object& head = Node(table, "Head", Band(Anchor::Top, -kHeadHeight / 2 - 8, kHeadHeight));
+    Label(head, "Title", At(Anchor::Left, {kStatX + 38, 0}, {90, 44}), "属性", Theme::kHeading.Size(32));
+    panel.equipmentGunName = BuildColumnHead(head, "EquippedName", kEquippedX, "已装备", Theme::kGreen);
+    Label(head, "Versus", At(Anchor::Left, {kDifferenceX, 0}, {70, 48}), "VS", Theme::kHeading.Colored(Theme::kGold));
+    panel.selectedGunName = BuildColumnHead(head, "SelectedName", kSelectedX, "已选中", Theme::kBlue);
+    Object& rows = Node(table, "Rows", Fill({4, kHeadHeight + 6, 4, 16}));
+    for (std::size_t index = 0; index < kStats.size(); ++index) BuildStatRow(rows, index, panel);
+}
+
+void BuildRing(Object& lower, GunPanel& panel) {
+    Object& ring = Node(lower, "Ring", Band(Anchor::Top, -60, Theme::kTouchSize));
+    Decal(ring, "Track", Fill({30, 4, 30, 4}), Theme::kPill);
+    const Spot center = Sized({panel.itemSpacing + 6, Theme::kTouchSize});
+    panel.gunTypeIcon = Decal(ring, "Selection", center, Toned(Theme::kSlab, Tone::Green));
+
+    Object& labels = Node(ring, "Labels", Sized({5 * panel.itemSpacing - 8, Theme::kTouchSize}));
+    labels.Add<RectClip>();
+    for (const GunType type : EnumValues<GunType>()) {
+        Object& label = Node(labels, ToString(type), Sized({panel.itemSpacing, Theme::kTouchSize}));
+        Label(label, "Text", Fill({8, 0, 8, 4}), GunPanel::GetGunTypeChinese(type), Theme::kHint.Size(29));
+        Clickable(label, {&panel, [&panel, type] { panel.OnClickGunType(ToInt(type)); }});
+        panel.gunTypeList.emplace_back(label);
+    }
+
+    const Vec2 size(Theme::kTouchSize);
+    const SlabLook look{.icon = Theme::kPlayMark};
+    const ButtonParts left = IconButton(ring, "Left", At(Anchor::Left, {35, 0}, size), look, {&panel, &GunPanel::OnClickLeft});
+    left.icon->GetObject().SetLocalScale({-1, 1});
+    const ButtonParts right = IconButton(ring, "Right", At(Anchor::Right, {-35, 0}, size), look, {&panel, &GunPanel::OnClickRight});
+    panel.animationButtons.insert(panel.animationButtons.end(), {left.face, right.face});
+    panel.downArrowIcon = Picture(ring, "Pointer", At({0, 62}, Vec2(34)), "icons/arrow");
+}
+
+void BuildRack(Object& lower, GunPanel& panel) {
+    Object& rack = Decal(lower, "Rack", Fill({.top = kRingHeight}), Theme::kPanel).GetObject();
+    const auto grid = [&](std::string name) -> Object& {
+        GridLayout& layout = Grid(rack, std::move(name), Sized({692, 456}), kRackColumns, Theme::kCardSize, {12, 8});
+        layout.alignment = Anchor::TopLeft;
+        return layout.GetObject();
+    };
+    Object& slots = grid("Slots");
+    for (int i = 0; i < kRackSlots - 2; ++i) {
+        Object& slot = Decal(slots, "Slot", Sized(Theme::kCardSize - 6.f), Theme::kWell).GetObject();
+        Picture(slot, "Mark", Sized(Vec2(84)), "icons/tab/gun").color = Theme::kInk.WithAlpha(0.35f);
+    }
+    Object& hint = Node(slots, "Hint", Sized(Theme::kCardSize));
+    Picture(hint, "Hand", At({88, 48}, Vec2(84)), "icons/hand");
+    Label(hint, "Text", At({88, -44}, {320, 80}), "点击卡片对比属性\n拖到角色身上即可装备", Theme::kHint.Wrapped());
+    panel.gunItemRoot = grid("Cards");
+}
+
+} // namespace
+
+void GunPanel::RegisterTemplate() {
+    const Template* card = &GunItem::RegisterTemplate();
+    RegisterPanel<GunPanel>(CanvasLayer::Normal, [card](Object& root, GunPanel& panel) {
+        panel.gunItemPrefab = card;
+        Object& page = Node(root, "Page").Stretch(Anchor::Bottom, Anchor::Top,
+                                                  {-kWidth / 2, kHeaderHeight, -kWidth / 2, kNavigationHeight});
+        Object& showcase = Node(page, "Showcase").Stretch({0, kSplit}, Anchor::TopRight, {.bottom = kSplitOffset});
+        Object& lower = Node(page, "Collection").Stretch(Anchor::BottomLeft, {1, kSplit}, {.top = -kSplitOffset});
+        BuildFigure(showcase, panel);
+        BuildComparison(showcase, panel);
+        BuildRack(lower, panel);
+        BuildRing(lower, panel);
+    });
+}
+
+} // namespace holdout
