@@ -32,7 +32,8 @@ void GunPanel::OnPanelOpened() { OnGunDataChangedHandler(); }
 void GunPanel::SetListening(bool listening) {
     using namespace GameEvents;
     const auto set = [&](std::string_view event, auto handler) {
-        listening ? EventManager::AddListener(event, this, handler) : EventManager::RemoveListener(event, this, handler);
+        listening ? EventManager::AddListener(event, this, handler)
+                  : EventManager::RemoveListener(event, this, handler);
     };
     set(OnGunUpgraded, &GunPanel::OnGunUpgradedHandler);
     for (const auto event : {OnGunEquipped, OnGunFragmentChanged, OnGunLevelChanged, OnGunProgressChanged}) {

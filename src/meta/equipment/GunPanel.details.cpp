@@ -17,8 +17,13 @@ constexpr std::array<NumberFormat, GunPanel::kDifferenceRows> kFormats{
     {{1, ""}, {1, "/s"}, {1, ""}, {1, ""}, {0, ""}, {0, ""}, {1, "s"}}};
 
 std::array<float, GunPanel::kDifferenceRows> NumbersOf(const GunLevelData& row) {
-    return {row.damage,   row.fireRate, row.range, row.accuracy, static_cast<float>(row.penetration),
-            static_cast<float>(row.ammoCapacity), row.reloadTime};
+    return {row.damage,
+            row.fireRate,
+            row.range,
+            row.accuracy,
+            static_cast<float>(row.penetration),
+            static_cast<float>(row.ammoCapacity),
+            row.reloadTime};
 }
 
 void ShowNumber(Text* text, std::size_t row, float value) {

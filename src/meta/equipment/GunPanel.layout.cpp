@@ -46,11 +46,13 @@ void BuildFigure(Object& showcase, GunPanel& panel) {
 
     const SlabLook look{.label = "升级", .icon = "icons/upgrade"};
     const Spot below = At({0, -178}, {232, 78});
-    panel.animationButtons.emplace_back(Slab(side, "UpgradeGun", below, look, {&panel, &GunPanel::OnClickUpgradeGun}).face);
+    panel.animationButtons.emplace_back(
+        Slab(side, "UpgradeGun", below, look, {&panel, &GunPanel::OnClickUpgradeGun}).face);
 }
 
 Text& BuildColumnHead(Object& head, std::string name, float x, std::string_view caption, Color color) {
-    Label(head, name + "Caption", At(Anchor::Left, {x, 16}, {kValueWidth, 26}), caption, Theme::kSmall.Size(20).Colored(color));
+    Label(head, name + "Caption", At(Anchor::Left, {x, 16}, {kValueWidth, 26}), caption,
+          Theme::kSmall.Size(20).Colored(color));
     return Label(head, std::move(name), At(Anchor::Left, {x, -14}, {kValueWidth + 8, 34}), "", Theme::kLabel.Size(27));
 }
 
@@ -98,9 +100,11 @@ void BuildRing(Object& lower, GunPanel& panel) {
 
     const Vec2 size(Theme::kTouchSize);
     const SlabLook look{.icon = Theme::kPlayMark};
-    const ButtonParts left = IconButton(ring, "Left", At(Anchor::Left, {35, 0}, size), look, {&panel, &GunPanel::OnClickLeft});
+    const ButtonParts left =
+        IconButton(ring, "Left", At(Anchor::Left, {35, 0}, size), look, {&panel, &GunPanel::OnClickLeft});
     left.icon->GetObject().SetLocalScale({-1, 1});
-    const ButtonParts right = IconButton(ring, "Right", At(Anchor::Right, {-35, 0}, size), look, {&panel, &GunPanel::OnClickRight});
+    const ButtonParts right =
+        IconButton(ring, "Right", At(Anchor::Right, {-35, 0}, size), look, {&panel, &GunPanel::OnClickRight});
     panel.animationButtons.insert(panel.animationButtons.end(), {left.face, right.face});
     panel.downArrowIcon = Picture(ring, "Pointer", At({0, 62}, Vec2(34)), "icons/arrow");
 }
@@ -129,8 +133,9 @@ void GunPanel::RegisterTemplate() {
     const Template* card = &GunItem::RegisterTemplate();
     RegisterPanel<GunPanel>(CanvasLayer::Normal, [card](Object& root, GunPanel& panel) {
         panel.gunItemPrefab = card;
-        Object& page = Node(root, "Page").Stretch(Anchor::Bottom, Anchor::Top,
-                                                  {-kWidth / 2, kHeaderHeight, -kWidth / 2, kNavigationHeight});
+        Object& page =
+            Node(root, "Page")
+                .Stretch(Anchor::Bottom, Anchor::Top, {-kWidth / 2, kHeaderHeight, -kWidth / 2, kNavigationHeight});
         Object& showcase = Node(page, "Showcase").Stretch({0, kSplit}, Anchor::TopRight, {.bottom = kSplitOffset});
         Object& lower = Node(page, "Collection").Stretch(Anchor::BottomLeft, {1, kSplit}, {.top = -kSplitOffset});
         BuildFigure(showcase, panel);
