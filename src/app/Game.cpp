@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "engine/scene/Scenes.h"
+#include "meta/HomeScreens.h"
+#include "meta/MetaTemplates.h"
 #include "services/ServiceTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UiTemplates.h"
@@ -20,6 +22,8 @@ void BuildHomeScene() {
 void SetUpGame() {
     RegisterServiceTemplates();
     RegisterUiTemplates();
+    RegisterMetaTemplates();
+    InstallHomeScreens();
 
     Scenes::Register("Boot", BuildBootScene);
     Scenes::Register("Home", BuildHomeScene);

@@ -1,9 +1,23 @@
 #include "meta/MetaTemplates.h"
 
+#include "meta/home/BGPanel.h"
+#include "meta/home/HeaderPanel.h"
+#include "meta/home/HomePanel.h"
+#include "meta/home/LevelRewardItem.h"
+#include "meta/home/LevelRewardPanel.h"
+#include "meta/home/NavigationPanel.h"
+
 namespace holdout {
 
 void RegisterMetaTemplates() {
     // Home
+    BGPanel::RegisterTemplate();
+    HeaderPanel::RegisterTemplate();
+    NavigationPanel::RegisterTemplate();
+    HomePanel::RegisterTemplate();
+    LevelList::RegisterTemplates();
+    LevelRewardItem::RegisterTemplate();
+    LevelRewardPanel::RegisterTemplate();
 
     // Guns and the tutorial
 

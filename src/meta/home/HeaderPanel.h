@@ -34,7 +34,7 @@ public:
     static void RegisterTemplate();
 
 private:
-    void ShowEnergy(int energy, int energyMax);
+    void ShowEnergy(int fromEnergy, int fromMax);
     void StartRefillIfDue();
 
     float energyTickAcc = 0; ///< Seconds since the header started the countdown.

@@ -18,6 +18,7 @@ Json RunGallery(const Options& options, const std::filesystem::path& folder, con
     Album album(folder, only);
     LaunchAt(Stage::MidGame, options);
 
+    ShootHome(album);
     ShootShell(album);
 
     ShootSkeletons(album);

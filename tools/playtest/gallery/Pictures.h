@@ -5,6 +5,7 @@
 /// The gallery's chapters. Those of the screens begin and end on the home screen, with a mid-game profile.
 namespace holdout::playtest {
 
+void ShootHome(Album& album);
 void ShootShell(Album& album);
 
 void ShootSkeletons(Album& album);

@@ -1,0 +1,87 @@
+#include "meta/home/HomePanel.h"
+
+#include "meta/home/TemplateParts.h"
+#include "ui/ButtonScaleAnimator.h"
+
+#include <span>
+
+namespace holdout {
+namespace {
+
+struct PulseStep {
+    float scale, seconds;
+    Ease ease = Ease::OutQuad;
+};
+constexpr PulseStep kChangePulse[] = {{0.8f, 0.1f}, {1.1f, 0.2f, Ease::OutBack}, {1, 0.15f, Ease::InOutQuad}};
+constexpr PulseStep kStartPulse[] = {{0.8f, 0.12f}, {1.1f, 0.16f}, {1, 0.12f}};
+
+/// The steps' scales are factors on the present one.
+Tween Pulse(Object& target, std::span<const PulseStep> steps) {
+    const Tween pulse = Tween::Sequence();
+    for (const auto& [scale, seconds, ease] : steps) {
+        pulse.Append(Tween::Scale(target, target.LocalScale() * scale, seconds).With(ease));
+    }
+    return pulse;
+}
+
+void PulseChanged(Object* target) {
+    if (!target) return;
+    Tween::Kill(*target);
+    target->SetLocalScale(1);
+    Pulse(*target, kChangePulse);
+}
+
+} // namespace
+
+void HomePanel::InitializeAnimationButtons() { ButtonScaleAnimator::AttachEventTriggers(animationButtons); }
+
+void HomePanel::PlayLevelTextAnimation() { PulseChanged(ObjectOf(currentSelectLevelText)); }
+void HomePanel::PlayLevelProgressAnimation() { PulseChanged(ObjectOf(levelProgressText)); }
+void HomePanel::PlayDifficultyButtonAnimation(Object* marker) { PulseChanged(marker); }
+
+void HomePanel::PlayDifficultyRewardIconsAnimation() {
+    for (const Image* chest : difficultyRewardIcons) PulseChanged(ObjectOf(chest));
+}
+
+void HomePanel::PlayDifficultyButtonAndTextAnimation() {
+    PulseChanged(ObjectOf(currentDifficultyButton));
+    PulseChanged(ObjectOf(currentDifficultyText));
+}
+
+void HomePanel::RestArrow(Image* arrow, const Sprite* sprite, bool flipX) {
+    if (!arrow) return;
+    if (sprite) arrow->sprite = sprite;
+    Object& object = arrow->GetObject();
+    Tween::Kill(object);
+    object.SetLocalScale({flipX ? -1 : 1, 1});
+    ButtonScaleAnimator::SetOriginalScale(object, object.LocalScale());
+}
+
+void HomePanel::PlayButtonPressEffect(Image* arrow, bool flipX) {
+    RestArrow(arrow, pressButtonSprite, flipX);
+    ButtonScaleAnimator::OnPressAnimationButton({}, arrow);
+}
+
+void HomePanel::PlayButtonReleaseEffect(Image* arrow, bool flipX) {
+    RestArrow(arrow, releaseButtonSprite, flipX);
+    ButtonScaleAnimator::OnReleaseAnimationButton({}, arrow);
+}
+
+void HomePanel::PlayStartGameButtonAnimation() {
+    if (!startGameButton) return;
+    StopStartGameButtonAnimation();
+    isStartGameButtonAnimating = true;
+    startGameButtonTween = PlayStartGameButtonTweenAnimation(startGameButton->GetObject(), 0);
+}
+
+Tween HomePanel::PlayStartGameButtonTweenAnimation(Object& button, float delay) {
+    return Pulse(button, kStartPulse).Delay(delay).OnComplete({this, [this] { isStartGameButtonAnimating = false; }});
+}
+
+void HomePanel::StopStartGameButtonAnimation() {
+    std::exchange(startGameButtonTween, {}).Kill();
+    if (startGameButton) startGameButton->GetObject().SetLocalScale(1);
+    isStartGameButtonAnimating = false;
+}
+
+} // namespace holdout
