@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/LevelData.h"
@@ -15,7 +16,10 @@ struct LevelMap {
     std::vector<Vec2i> road; ///< the paved cells
 };
 
-/// The `obstacleId` of a piece of a wall run.
-inline constexpr std::string_view kWallObstacle = "wall";
+/// The `obstacleId`s that are not filled with one of the theme's props.
+inline constexpr std::string_view kWallObstacle = "wall", kTreeObstacle = "tree";
+
+/// The shape of every tower cell.
+inline constexpr std::string_view kTowerCellShape = "2x2";
 
 } // namespace holdout
