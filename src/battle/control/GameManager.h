@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/LevelConfig.h"
+#include "data/LevelData.h"
 #include "engine/gui/Canvas.h"
 #include "engine/render/Camera.h"
 #include "framework/OrderedMap.h"
@@ -11,6 +12,7 @@
 
 namespace holdout {
 
+class GamePanel;
 struct CharacterBonusData;
 
 /// Starts the battle of the profile's current level, tallies its loot and kills, and opens the result screen.
@@ -76,6 +78,8 @@ public:
 
 private:
     void ClearWaveMarkers();
+    void ShowWaveMarkers(const Qovi::Game::WaveData& wave);
+    void Drop(const ZombieDrops& entry, GamePanel* hud, Vec2 start);
     void RecordProgress(bool completed);
 };
 

@@ -79,8 +79,16 @@ public:
     void OnZombieDie(Component* sender, EventArgs* args);
 
 private:
+    /// A wave that is spawning.
+    struct SpawnLoop {
+        const Qovi::Game::WaveData* wave = nullptr;
+        std::size_t next = 0; ///< in its list of zombies
+    };
+
     int RoundReward() const;
-    void StartWave(const Qovi::Game::WaveData& wave, bool isFirst);
+    Routine LandRoundReward(int amount);
+    void StartWave(const Qovi::Game::WaveData& wave);
+    void SpawnNext(SpawnLoop& loop);
     bool TrySpawnZombie(ZombieName name, Vec2i cell);
     void CountZombieDown();
 
@@ -93,6 +101,7 @@ private:
     std::optional<Qovi::Game::GridManager> _gridManager;
     std::optional<TowerFactory> _towerFactory;
     std::vector<int> _waveTimers;
+    std::vector<SpawnLoop> _spawnLoops;
     bool _rewardInFlight = false; ///< the round is over, and must not be paid again
 };
 

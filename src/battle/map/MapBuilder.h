@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "battle/map/LevelMap.h"
 
 namespace holdout {
-
-/// Of the object whose collider the battle camera stays inside.
-inline constexpr std::string_view kCameraRangeTag = "CameraRange";
 
 /// Makes all that is seen of a level under `root`, which lies at the world's origin; it needs no battle around it.
 /// A level always looks the same, and the shared random generator is left alone.
