@@ -78,7 +78,7 @@ public:
 
 private:
     void ClearWaveMarkers();
-    void ShowWaveMarkers(const Qovi::Game::WaveData& wave);
+    void ShowWaveMarkers(const Qovi::Game::WaveData& wave, std::vector<Rect>& rows);
     void Drop(const ZombieDrops& entry, GamePanel* hud, Vec2 start);
     void RecordProgress(bool completed);
 };
