@@ -1,6 +1,5 @@
 #include "battle/control/GameManager.h"
 
-#include "battle/combat/BonusController.h"
 #include "battle/control/MapManager.h"
 #include "battle/screens/GamePanel.h"
 #include "battle/screens/LevelCompletePanel.h"
@@ -41,7 +40,6 @@ void GameManager::OnDisable() {
 void GameManager::OnDestroy() {
     SingletonMono::OnDestroy();
     ReferencePool::RemoveAll<PlayerAttackedEnemyArgs>();
-    ReferencePool::RemoveAll<OnChoosePlayerOneOutOfThreeArgs>();
 }
 
 void GameManager::OnFirstFrame() {

@@ -27,7 +27,9 @@ void AddTo(OrderedMap<Key, int>& tally, std::string_view noun, Key key, int amou
 
 void GameManager::AddReward(RewardType type, int amount) { AddTo(rewardDictionary, "奖励", type, amount); }
 
-void GameManager::AddGunFragment(GunName gunName, int amount) { AddTo(gunFragmentDictionary, "枪碎片", gunName, amount); }
+void GameManager::AddGunFragment(GunName gunName, int amount) {
+    AddTo(gunFragmentDictionary, "枪碎片", gunName, amount);
+}
 
 void GameManager::AddTowerFragment(TowerName towerName, int amount) {
     AddTo(towerFragmentDictionary, "塔碎片", towerName, amount);

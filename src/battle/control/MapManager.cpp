@@ -66,7 +66,8 @@ void MapManager::PlayRoundEndSilverAnimationAndAdvance() {
         start = PlayerController::Exists() ? PlayerController::I()->GetObject().Position() : target;
     }
     const int amount = RoundReward();
-    FlyIconPanel::Show(start, target, FlyIconType::银币, amount, {this, [this, amount] { Start(LandRoundReward(amount)); }});
+    FlyIconPanel::Show(start, target, FlyIconType::银币, amount,
+                       {this, [this, amount] { Start(LandRoundReward(amount)); }});
 }
 
 Routine MapManager::LandRoundReward(int amount) {

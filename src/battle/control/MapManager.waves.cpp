@@ -82,7 +82,8 @@ bool MapManager::TrySpawnZombie(ZombieName name, Vec2i cell) {
 }
 
 void MapManager::OnZombieDie(Component* sender, EventArgs*) {
-    if (const auto* zombie = dynamic_cast<ZombieBase*>(sender)) _lastZombieDeathPosWorld = zombie->GetObject().Position();
+    if (const auto* zombie = dynamic_cast<ZombieBase*>(sender))
+        _lastZombieDeathPosWorld = zombie->GetObject().Position();
     CountZombieDown();
 }
 

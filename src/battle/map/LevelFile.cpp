@@ -94,7 +94,8 @@ private:
             const auto size = std::ranges::find_if(sizes, [&](Vec2i tried) { return left.HasAll({cell, tried}); });
             if (size == sizes.end()) FailAt(cell, fmt::format("leaves no room for \"{}\"", id));
             left.SetAll({cell, *size}, false);
-            _level.data.obstacleDatas.push_back({cell, fmt::format("{}x{}", size->y, size->x), sprite, std::string(id)});
+            _level.data.obstacleDatas.push_back(
+                {cell, fmt::format("{}x{}", size->y, size->x), sprite, std::string(id)});
         }
         _used.insert(symbol);
     }

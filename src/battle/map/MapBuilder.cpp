@@ -35,7 +35,8 @@ void AddBox(Object& parent, std::string_view tag, Collision::Role role, const Re
 
 Rect MapCameraRange(Vec2i mapSize) {
     const Vec2 half = Vec2(mapSize) / 2.f;
-    return {-half - Vec2(kCameraMargin.left, kCameraMargin.bottom), half + Vec2(kCameraMargin.right, kCameraMargin.top)};
+    return {-half - Vec2(kCameraMargin.left, kCameraMargin.bottom),
+            half + Vec2(kCameraMargin.right, kCameraMargin.top)};
 }
 
 void BuildMapPicture(Object& root, const LevelMap& level) {

@@ -13,7 +13,7 @@ constexpr float kFootInset = 0.25f;       ///< of an obstacle, above the lower e
 constexpr float kFenceGap = 0.15f;        ///< between the map's edge and the fence
 constexpr Vec2 kSceneryStep{2.7f, 2.9f};
 constexpr Vec2 kSceneryJitter{0.15f, 0.3f};
-constexpr Vec2 kSceneryFootprint{2.4f, 1.4f};
+constexpr Vec2 kSceneryFootprint{2.4f, 2};
 /// From the map's edge to the first scenery. Below the map it is a whole building's height, which then hides nobody.
 constexpr Insets kSceneryGap{.left = 1.8f, .top = 1.2f, .right = 1.8f, .bottom = 3.5f};
 
@@ -104,9 +104,12 @@ void MapDresser::StandProp(Object& parent, CellBlock block, const Sprite* sprite
 
 void MapDresser::StandFence(Object& parent) const {
     const Rect line = RectOf(_map).Grown(kFenceGap);
+    const float stretch = line.Size().x / _map.size.x; // so that the rows reach the corners
     for (int column = 0; column < _map.size.x; ++column) {
-        const float x = CentreOf({column, 0}).x;
-        for (const float y : {line.max.y, line.min.y}) Stand(parent, "Rail", _theme.fence, {x, y}, y);
+        const float x = CentreOf({column, 0}).x * stretch;
+        for (const float y : {line.max.y, line.min.y}) {
+            Stand(parent, "Rail", _theme.fence, {x, y}, y).GetObject().SetLocalScale({stretch, 1});
+        }
     }
     for (int row = 0; row < _map.size.y; ++row) {
         const float y = CentreOf({0, row}).y;
@@ -133,7 +136,7 @@ void MapDresser::StandSceneryRow(Object& parent, float from, float to, float foo
     for (float walked = 0; walked < std::abs(to - from); walked += kSceneryStep.x) {
         Vec2 position(from + std::copysign(walked, to - from), foot);
         for (const int axis : {0, 1}) position[axis] += _random.Float(-kSceneryJitter[axis], kSceneryJitter[axis]);
-        if (TouchesRoad(Rect::Around(position + Vec2(0, kSceneryFootprint.y / 4), kSceneryFootprint))) continue;
+        if (TouchesRoad(Rect::Around(position + Vec2(0, kSceneryFootprint.y / 3), kSceneryFootprint))) continue;
         const Sprite* sprite = Deal(_random.Float() < kTreeShare ? _theme.trees : _theme.scenery);
         Stand(parent, "Scenery", sprite, position, position.y);
     }

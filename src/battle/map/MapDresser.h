@@ -38,7 +38,8 @@ private:
     // ---- MapDresser.cpp
 
     /// `foot` is the height in the world at which it touches the ground.
-    static SpriteRenderer& Stand(Object& parent, std::string_view name, const Sprite* sprite, Vec2 position, float foot);
+    static SpriteRenderer& Stand(Object& parent, std::string_view name, const Sprite* sprite, Vec2 position,
+                                 float foot);
     void StandObstacle(Object& props, Object& environment, const Qovi::Game::ObstacleData& obstacle);
     void StandProp(Object& parent, CellBlock block, const Sprite* sprite);
     void StandFence(Object& parent) const;

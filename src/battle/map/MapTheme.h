@@ -23,10 +23,10 @@ BOOST_DESCRIBE_STRUCT(ObstaclePiece, (), (sprite, columns, rows, wall))
 
 /// The pictures with which the maps of one region are dressed.
 struct MapTheme {
-    const Sprite *ground = nullptr, *road = nullptr;       ///< tiled
-    const Sprite *kerb = nullptr, *kerbCorner = nullptr;   ///< the kerb is one cell long and lies across
-    const Sprite* roadMark = nullptr;                      ///< for a road that runs up and down
-    const Sprite *fence = nullptr, *fenceSide = nullptr;   ///< one cell long: across, and up and down
+    const Sprite *ground = nullptr, *road = nullptr;     ///< tiled
+    const Sprite *kerb = nullptr, *kerbCorner = nullptr; ///< the kerb is one cell long and lies across
+    const Sprite* roadMark = nullptr;                    ///< for a road that runs up and down
+    const Sprite *fence = nullptr, *fenceSide = nullptr; ///< one cell long: across, and up and down
     const Sprite* spawn = nullptr;
     std::vector<ObstaclePiece> obstacles;
     /// These two have their pivot at their foot, and a ground shadow of their own.

@@ -65,7 +65,8 @@ void TowerCell::PlacePad() {
     for (TowerUpgradeCell* pad : {_upgradeCellV.Get(), _upgradeCellH.Get()}) {
         if (pad) pad->GetObject().SetActive(pad == _realUpgradeCell);
     }
-    if (!_realUpgradeCell) return Log::Error("[TowerCell] Init warning: _realUpgradeCell is null, upgradeType:{}", side);
+    if (!_realUpgradeCell)
+        return Log::Error("[TowerCell] Init warning: _realUpgradeCell is null, upgradeType:{}", side);
     _realUpgradeCell->GetObject().SetLocalPosition(PadPosition(side));
     _realUpgradeCell->Init(this, _cellData->upgradeTo2LevelPrice);
 }

@@ -68,10 +68,12 @@ struct PadLayout {
     Vec2 size, barEdge;
     Vec2 arrow, caption, coin, number;
 };
-constexpr PadLayout kWidePad{
-    "UpgradeCellV", "cells/pad_h", TowerCellUpgradeType::Top, {1, 0.5f}, Anchor::Left, {-54, 0}, {26, 22}, {-4, -18}, {48, -18}};
-constexpr PadLayout kTallPad{
-    "UpgradeCellH", "cells/pad_v", TowerCellUpgradeType::Left, {0.5f, 1}, Anchor::Bottom, {0, 62}, {0, 18}, {0, -22}, {0, -64}};
+constexpr PadLayout kWidePad{"UpgradeCellV", "cells/pad_h", TowerCellUpgradeType::Top,
+                             {1, 0.5f},      Anchor::Left,  {-54, 0},
+                             {26, 22},       {-4, -18},     {48, -18}};
+constexpr PadLayout kTallPad{"UpgradeCellH", "cells/pad_v",  TowerCellUpgradeType::Left,
+                             {0.5f, 1},      Anchor::Bottom, {0, 62},
+                             {0, 18},        {0, -22},       {0, -64}};
 
 TowerUpgradeCell& AddPad(Object& parent, const PadLayout& layout) {
     Object& object = parent.AddChild(layout.name);

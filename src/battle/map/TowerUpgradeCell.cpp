@@ -50,7 +50,8 @@ void TowerUpgradeCell::CancelTimer() {
 
 void TowerUpgradeCell::UpdateProgress(float progress) {
     constexpr float kThickness = 0.5f;
-    if (_srProgress) _srProgress->size = IsBeside(_upgradeType) ? Vec2(kThickness, progress) : Vec2(progress, kThickness);
+    if (_srProgress)
+        _srProgress->size = IsBeside(_upgradeType) ? Vec2(kThickness, progress) : Vec2(progress, kThickness);
 }
 
 Routine TowerUpgradeCell::Hold() {

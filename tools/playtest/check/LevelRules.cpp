@@ -122,7 +122,8 @@ private:
                "has no zombie");
         Expect(std::ranges::is_sorted(round.waveDatas, {}, &WaveData::spawnTime), entry, "its waves are out of order");
 
-        for (const MapTowerData& cell : round.mapTowerDatas) CheckCell(fmt::format("{}.cells.{}", entry, cell.towerId), cell);
+        for (const MapTowerData& cell : round.mapTowerDatas)
+            CheckCell(fmt::format("{}.cells.{}", entry, cell.towerId), cell);
         for (std::size_t i = 0; i < round.waveDatas.size(); ++i) {
             CheckWave(fmt::format("{}.waves[{}]", entry, i), round.waveDatas[i]);
         }
@@ -149,7 +150,8 @@ private:
     void CheckPad(const std::string& entry, const MapTowerData& cell) {
         for (const TowerCellUpgradeType side : EnumValues<TowerCellUpgradeType>()) {
             const auto pad = GridManager::PadCells(cell.anchorPosition, cell.shapeDefinitionId, side);
-            if (!Expect(_grid.Contains(pad.front()), entry, fmt::format("its pad tries {}, outside the map", side))) return;
+            if (!Expect(_grid.Contains(pad.front()), entry, fmt::format("its pad tries {}, outside the map", side)))
+                return;
             if (_grid.IsTowerCellOccupied(pad)) continue;
             // A free side touches the cell, so whoever reaches the cell reaches the pad.
             _grid.GetTowerCellUpgradeType(cell.anchorPosition, cell.shapeDefinitionId);
@@ -161,7 +163,8 @@ private:
     void CheckPool(std::string_view entry, PoolName name, int needed) {
         const PoolConfig* pool = FindRow(_pools.poolConfig, &PoolConfig::poolName, name);
         const int capacity = !pool ? 0 : std::max(pool->initialSize, pool->expandable ? pool->maxSize : 0);
-        Expect(needed <= capacity, entry, fmt::format("may need {} of the pool {}, which holds {}", needed, name, capacity));
+        Expect(needed <= capacity, entry,
+               fmt::format("may need {} of the pool {}, which holds {}", needed, name, capacity));
     }
 
     std::string_view _file;

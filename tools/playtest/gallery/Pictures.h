@@ -8,6 +8,7 @@ namespace holdout::playtest {
 void ShootHome(Album& album);
 void ShootShell(Album& album);
 
+void ShootMaps(Album& album);
 void ShootSkeletons(Album& album);
 
 } // namespace holdout::playtest
