@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct BonusDataAsset {
     std::vector<CharacterBonusData> bonusDatas;
 };
 BOOST_DESCRIBE_STRUCT(BonusDataAsset, (), (description, bonusDatas))
+
+/// Empty for a missing pool.
+inline std::span<const CharacterBonusData> BonusesOf(const BonusDataAsset* pool) {
+    return pool ? pool->bonusDatas : std::span<const CharacterBonusData>();
+}
 
 /// A pool is named by its path under assets/config/.
 void ReadAsset(const AssetNode& node, const BonusDataAsset*& out);

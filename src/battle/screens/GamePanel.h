@@ -55,9 +55,12 @@ public:
     RewardItem* CreateRewardItem(GunName gunName, int amount, Vec2 startPosition);
     RewardItem* CreateRewardItem(TowerName towerName, int amount, Vec2 startPosition);
 
+    static void RegisterTemplate();
+
 private:
     void SetListening(bool listening);
     void ShowDifficultyFilter();
+    void CatchUp();
     void OnRoundChanged();
     void OnCurRoundStarted();
     Routine ShowHandHintLater();
@@ -66,6 +69,7 @@ private:
     // ---- Health, silver and magazine (GamePanel.gauges.cpp)
 
     void ShowHealth();
+    void ShowSilver(int silver);
     void ShowMagazine();
     void StopHealthTweens();
     void StopMagazineTweens();
@@ -84,6 +88,7 @@ private:
 
     std::vector<Ref<Object>> _activeRewards;
     int roundMax = 0;
+    int _shownRound = 0;
     Tween _bulletFillTween, _bulletTextTween, _hpFillTween, _hpTextTween;
     int _lastDisplayedHP = 0;
     int _lastDisplayedCoin = 0; ///< where the last finished count ended

@@ -11,8 +11,7 @@ public:
 
     void OnPanelOpened() override;
 
-private:
-    void CloseSelf() override;
+    static void RegisterTemplate();
 };
 
 } // namespace holdout

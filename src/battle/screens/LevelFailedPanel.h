@@ -15,10 +15,11 @@ public:
 
     void OnPanelOpened() override;
 
+    static void RegisterTemplate();
+
 private:
     void Revive();
     void OnRewardDoubled() override;
-    void CloseSelf() override;
 };
 
 } // namespace holdout

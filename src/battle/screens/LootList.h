@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Enums.h"
 #include "framework/Engine.h"
 
 namespace holdout {

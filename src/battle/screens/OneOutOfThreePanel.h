@@ -9,6 +9,7 @@
 namespace holdout {
 
 class OneOutOfThreeItem;
+class OneOutOfThreeManager;
 
 /// Stops the battle and offers three bonuses, of which the player takes one, or all for a video.
 class OneOutOfThreePanel final : public PanelBase {
@@ -29,11 +30,15 @@ public:
     void OnPanelOpened() override;
     void OnPanelClosed() override;
 
+    static void RegisterTemplate();
+
 private:
     void InitBonusDatas(bool isRewardAd);
     void UpdateRefreshButtons();
     void UnbindButtons();
     void TakeAll();
+
+    Ref<OneOutOfThreeManager> _cardsSource; ///< the battle from which the cards were drawn
 };
 
 } // namespace holdout

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/screens/LootList.h"
+#include "data/Enums.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/SkeletonGraphic.h"
 #include "ui/PanelBase.h"
@@ -35,16 +36,14 @@ protected:
     void Announce(AudioKey sound);
     /// Lists the whole tally, and grants what no earlier screen of this battle has.
     void ListAndGrantLoot();
-    /// Open, and the player has not yet chosen to leave.
-    bool AwaitsChoice() const { return IsLive() && !_leaving; }
+    /// A video may end late, or twice: its reward is given only while the button that asked for it still works.
+    bool StillOffers(const Button& button) const { return IsLive() && button.Interactable(); }
 
     virtual void OnRewardDoubled();
-    virtual void CloseSelf() = 0;
 
 private:
+    void DoubleReward();
     void DoubleRewardShow();
-
-    bool _leaving = false;
 };
 
 } // namespace holdout
