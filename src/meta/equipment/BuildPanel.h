@@ -21,8 +21,8 @@ public:
     Ref<Text> towerDamageText, towerAttackIntervalText, towerRangeText, towerHealthText;
     const Template* towerItemPrefab = nullptr;
     Ref<Object> towerItemRoot;
-    /// After each refresh of the details, for what the template shows beside them.
-    Signal<> onDetailShown;
+    /// The selected tower and its level, at each refresh of the details: the template dresses the stage to suit.
+    Signal<const TowerData&, int> onDetailShown;
 
     // The strip. Lengths are canvas units and durations seconds.
     std::vector<Ref<Object>> towerTypeList; ///< the tabs, by TowerType; siblings of the icon

@@ -52,17 +52,19 @@ public:
     static void RegisterTemplate();
 
 private:
-    void ShowExperience(int requiredExp);
+    void ShowExperience();
     void ShowStat(std::size_t index, int value);
     std::vector<int> StatValues(const PlayerLevelData* entry) const;
-    static float ExpFraction(int requiredExp);
+    /// 0 when there is no next level to buy.
+    static int ExpForNextLevel();
+    static float ExpFraction();
 
     // ---- Animations (CharacterPanel.animation.cpp)
 
     void statsObjAnimation();
     static Tween PlaystatsObjAnimation(Object& row, float delay);
     void PlayUpgradeFlowAnimation(std::span<const int> curVals, std::span<const int> nxtVals, float riseDistance);
-    void RaiseGain(Graphic* part, float toY);
+    void RaiseGain(Graphic* part, Vec2 rest, float riseDistance);
     void FinishUpgradeFlow();
     void StopAllStatsAnimations();
     void EnsureCacheOriginalPositions();
