@@ -1,6 +1,12 @@
 #include "meta/MetaTemplates.h"
 
+#include "meta/equipment/BuildPanel.h"
+#include "meta/equipment/CharacterPanel.h"
+#include "meta/equipment/CodexPanel.h"
+#include "meta/equipment/GunInfoPanel.h"
+#include "meta/equipment/TowerInfoPanel.h"
 #include "meta/home/BGPanel.h"
+#include "meta/home/SettingPanel.h"
 #include "meta/home/HeaderPanel.h"
 #include "meta/home/HomePanel.h"
 #include "meta/home/LevelRewardItem.h"
@@ -22,6 +28,12 @@ void RegisterMetaTemplates() {
     // Guns and the tutorial
 
     // Towers, the character and the upgrade popups
+    BuildPanel::RegisterTemplate();
+    CharacterPanel::RegisterTemplate();
+    GunInfoPanel::RegisterTemplate();
+    TowerInfoPanel::RegisterTemplate();
+    CodexPanel::RegisterTemplate();
+    SettingPanel::RegisterTemplate();
 
     // Shop
 

@@ -20,6 +20,7 @@ Json RunGallery(const Options& options, const std::filesystem::path& folder, con
 
     ShootHome(album);
     ShootShell(album);
+    ShootGrowth(album);
 
     ShootSkeletons(album);
 

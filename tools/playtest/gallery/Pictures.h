@@ -7,6 +7,7 @@ namespace holdout::playtest {
 
 void ShootHome(Album& album);
 void ShootShell(Album& album);
+void ShootGrowth(Album& album);
 
 void ShootMaps(Album& album);
 void ShootSkeletons(Album& album);
