@@ -6,12 +6,12 @@
 #include "meta/equipment/GunInfoPanel.h"
 #include "meta/equipment/TowerInfoPanel.h"
 #include "meta/home/BGPanel.h"
-#include "meta/home/SettingPanel.h"
 #include "meta/home/HeaderPanel.h"
 #include "meta/home/HomePanel.h"
 #include "meta/home/LevelRewardItem.h"
 #include "meta/home/LevelRewardPanel.h"
 #include "meta/home/NavigationPanel.h"
+#include "meta/home/SettingPanel.h"
 
 namespace holdout {
 

@@ -69,10 +69,10 @@ void BuildDetails(Object& page, BuildPanel& panel) {
     panel.animationButtons.insert(panel.animationButtons.end(), {equip.face, upgrade.face});
 
     panel.onDetailShown.Add([purpose, face = Ref<Image>(equip.face)](const TowerData& tower, int level) {
-                                 const bool equipped = BuildPanel::IsTowerEquipped(tower.towerName);
-                                 const Tone tone = level <= 0 ? Tone::Grey : equipped ? Tone::Indigo : Tone::Green;
-                                 face->sprite = Sprite::Get(Toned(Theme::kSlab, tone));
-                                 purpose->SetText(PurposeOf(tower.towerType));
+        const bool equipped = BuildPanel::IsTowerEquipped(tower.towerName);
+        const Tone tone = level <= 0 ? Tone::Grey : equipped ? Tone::Indigo : Tone::Green;
+        face->sprite = Sprite::Get(Toned(Theme::kSlab, tone));
+        purpose->SetText(PurposeOf(tower.towerType));
     });
 }
 
@@ -96,7 +96,8 @@ void BuildStrip(Object& page, BuildPanel& panel) {
 
     const auto stepButton = [&](std::string name, float side, void (BuildPanel::*onClick)()) {
         const Spot spot = At({side * 330, 0}, Vec2(Theme::kTouchSize));
-        const ButtonParts button = IconButton(strip, std::move(name), spot, {.icon = Theme::kPlayMark}, {&panel, onClick});
+        const ButtonParts button =
+            IconButton(strip, std::move(name), spot, {.icon = Theme::kPlayMark}, {&panel, onClick});
         button.icon->GetObject().SetLocalScale({side, 1});
         panel.animationButtons.emplace_back(button.face);
     };
@@ -119,7 +120,8 @@ void BuildRack(Object& page, BuildPanel& panel) {
         Picture(slot, "Mark", Sized(Vec2(84)), "icons/tab/tower").color = Theme::kInk.WithAlpha(0.35f);
     }
     Picture(rack, "Hand", At({176, 58}, Vec2(84)), "icons/hand");
-    Label(rack, "Hint", At({176, -44}, {330, 104}), "点击卡片查看属性\n集齐碎片即可解锁\n每类可装备一座出战", Theme::kHint.Wrapped());
+    Label(rack, "Hint", At({176, -44}, {330, 104}), "点击卡片查看属性\n集齐碎片即可解锁\n每类可装备一座出战",
+          Theme::kHint.Wrapped());
     panel.towerItemRoot = shelf("Cards");
 }
 

@@ -62,13 +62,15 @@ void BuildSheet(Object& page, CharacterPanel& panel) {
 
     const SlabLook look{.label = "升级", .icon = "icons/upgrade"};
     const Action upgrade{&panel, &CharacterPanel::OnClickUpgrade};
-    panel.animationButtons.emplace_back(Slab(sheet, "Upgrade", At(Anchor::Bottom, {0, 68}, {340, 96}), look, upgrade).face);
+    panel.animationButtons.emplace_back(
+        Slab(sheet, "Upgrade", At(Anchor::Bottom, {0, 68}, {340, 96}), look, upgrade).face);
 }
 
 void BuildTips(Object& root, Object& page, CharacterPanel& panel) {
     const SlabLook look{.tone = Tone::Indigo, .label = "说明", .icon = "icons/info"};
     const Spot corner = At(Anchor::TopRight, {-58, -62}, Vec2(92));
-    panel.animationButtons.emplace_back(IconButton(page, "Tips", corner, look, {&panel, &CharacterPanel::OnClickTips}).face);
+    panel.animationButtons.emplace_back(
+        IconButton(page, "Tips", corner, look, {&panel, &CharacterPanel::OnClickTips}).face);
 
     panel.tipPanel = Node(root, "TipPanel");
     const PopupParts popup = Popup(*panel.tipPanel, {.title = "属性说明", .size = {660, 810}, .footer = 60},

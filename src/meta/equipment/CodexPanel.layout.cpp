@@ -13,7 +13,8 @@ constexpr Vec2 kCellSize{308, 250};
 void BuildCell(Object& cell, CodexItem& item) {
     cell.SetSize(kCellSize);
     Decal(cell, "Bg", Fill(), Theme::kRow);
-    Object& window = Decal(cell, "Window", Band(Anchor::Top, -90, 164, 8), Toned(Theme::kCell, Tone::Green)).GetObject();
+    Object& window =
+        Decal(cell, "Window", Band(Anchor::Top, -90, 164, 8), Toned(Theme::kCell, Tone::Green)).GetObject();
     item.lockedPanel = Decal(window, "Locked", Fill(), Toned(Theme::kCell, Tone::Grey)).GetObject();
     Picture(*item.lockedPanel, "Lock", At({68, 32}, Vec2(48)), Theme::kLock);
     item.zombieGraphic = Skeleton(window, "Zombie", At({-72, -34}, Vec2(0)), "zombies/normal");
@@ -23,7 +24,8 @@ void BuildCell(Object& cell, CodexItem& item) {
 }
 
 void Build(Object& root, CodexPanel& panel) {
-    const PopupParts popup = Popup(root, {.title = "僵尸图鉴", .size = {700, 1156}}, {&panel, &CodexPanel::OnClickClose});
+    const PopupParts popup =
+        Popup(root, {.title = "僵尸图鉴", .size = {700, 1156}}, {&panel, &CodexPanel::OnClickClose});
     panel.body = popup.body;
     panel.codexItemsContainer = Grid(popup.content, "Zombies", Fill(), 2, kCellSize, Vec2(8)).GetObject();
     panel.codexItemPrefab = Template::Find("CodexItem");

@@ -16,7 +16,9 @@ constexpr float kShowcaseHeight = 316, kFragmentsHeight = 68;
 constexpr float kRowHeight = 52, kRowPitch = 56;
 
 /// A full-width block whose top edge is `depth` below the inset's.
-constexpr Spot Block(float depth, float height) { return At(Anchor::Top, {0, -depth - height / 2}, {kInnerWidth, height}); }
+constexpr Spot Block(float depth, float height) {
+    return At(Anchor::Top, {0, -depth - height / 2}, {kInnerWidth, height});
+}
 
 void BuildShowcase(Object& content, UpgradePopup& popup, float pictureZoom) {
     Object& showcase = Decal(content, "Showcase", Block(kMargin, kShowcaseHeight), Theme::kPanel).GetObject();
@@ -32,7 +34,8 @@ void BuildShowcase(Object& content, UpgradePopup& popup, float pictureZoom) {
     Object& levels = Decal(showcase, "Levels", At(Anchor::Bottom, {0, 42}, {320, 50}), Theme::kPill).GetObject();
     popup.weaponLevel = Label(levels, "Level", At({-84, 0}, {120, 42}), "");
     Picture(levels, "Arrow", Sized(Vec2(30)), Theme::kPlayMark).color = Theme::kGold;
-    popup.weaponNextLevel = Label(levels, "NextLevel", At({84, 0}, {120, 42}), "", Theme::kLabel.Colored(Theme::kGreen));
+    popup.weaponNextLevel =
+        Label(levels, "NextLevel", At({84, 0}, {120, 42}), "", Theme::kLabel.Colored(Theme::kGreen));
 }
 
 void BuildFragments(Object& content, UpgradePopup& popup) {
