@@ -4,6 +4,7 @@
 #include "meta/equipment/CharacterPanel.h"
 #include "meta/equipment/CodexPanel.h"
 #include "meta/equipment/GunInfoPanel.h"
+#include "meta/equipment/GunPanel.h"
 #include "meta/equipment/TowerInfoPanel.h"
 #include "meta/home/BGPanel.h"
 #include "meta/home/HeaderPanel.h"
@@ -26,6 +27,7 @@ void RegisterMetaTemplates() {
     LevelRewardPanel::RegisterTemplate();
 
     // Guns and the tutorial
+    GunPanel::RegisterTemplate();
 
     // Towers, the character and the upgrade popups
     BuildPanel::RegisterTemplate();
