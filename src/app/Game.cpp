@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "battle/control/BattleScene.h"
 #include "engine/scene/Scenes.h"
 #include "meta/HomeScreens.h"
 #include "meta/MetaTemplates.h"
@@ -22,11 +23,13 @@ void BuildHomeScene() {
 void SetUpGame() {
     RegisterServiceTemplates();
     RegisterUiTemplates();
+    RegisterBattleTemplates();
     RegisterMetaTemplates();
     InstallHomeScreens();
 
     Scenes::Register("Boot", BuildBootScene);
     Scenes::Register("Home", BuildHomeScene);
+    Scenes::Register("Game", BuildBattleScene);
     Scenes::Load("Boot");
 }
 

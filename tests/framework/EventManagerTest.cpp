@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Allocations.h"
+#include "allocations/Allocations.h"
 
 namespace holdout {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/Allocations.h"
+#include "allocations/Allocations.h"
 
 namespace holdout {
 namespace {

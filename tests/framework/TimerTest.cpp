@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "allocations/Allocations.h"
 #include "framework/QoviTimerManager.h"
-#include "support/Allocations.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 

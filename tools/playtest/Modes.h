@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 void RunScript(const Options& options, std::istream& commands, std::ostream& answers);
 Json RunCheck(const Options& options);
 Json RunGallery(const Options& options, const std::filesystem::path& folder, const std::string& only);
+/// `picture`, unless empty, is where to write the last frame.
+Json RunBench(const Options& options, int zombies, const std::string& picture);
 
 /// One line, whatever bytes its texts hold.
 inline std::string LineOf(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }

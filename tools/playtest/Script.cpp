@@ -2,11 +2,16 @@
 #include <iterator>
 #include <sstream>
 
+#include "battle/control/MapManager.h"
+#include "battle/units/Collision.h"
+#include "battle/units/PlayerController.h"
+#include "battle/units/TowerBase.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "playtest/Modes.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/driver/Failure.h"
 #include "playtest/driver/Hands.h"
 #include "playtest/driver/Sight.h"
@@ -47,6 +52,19 @@ Json Ui() {
     return ui;
 }
 
+Json Battle(const MapManager& map, const PlayerController& player) {
+    std::vector<Object*> zombies;
+    Object::FindAllWithTag(Tags::kEnemy, zombies);
+    const auto isTower = [](const Object* object) { return object->ActiveSelf() && object->Get<TowerBase>(); };
+    const Vec2 position = player.GetObject().Position();
+    return {{"round", std::min(map.CurrentRound() + 1, map.GetTotalRoundCount())},
+            {"silver", map.CurrentCoin()},
+            {"hp", player.currentHP},
+            {"player", {position.x, position.y}},
+            {"zombies", zombies.size()},
+            {"towers", std::ranges::count_if(map.GetObject().Children(), isTower)}};
+}
+
 Json State() {
     Json state{{"scene", Scenes::ActiveName()},
                {"timeScale", Time::Scale()},
@@ -55,6 +73,7 @@ Json State() {
     for (const auto& entry : Prefs::All()) {
         std::visit([&](const auto& value) { state["prefs"][entry.first] = value; }, entry.second);
     }
+    if (MapManager::Exists()) state["battle"] = Battle(*MapManager::I(), *PlayerController::I());
     return state;
 }
 
@@ -75,6 +94,7 @@ constexpr Command kCommands[] = {
     {"drag", 2, [](const Words& w, Json&) { Drag(w[0], w[1]); }},
     {"stick", 2, [](const Words& w, Json&) { Stick(PairOf(w)); }},
     {"away", 1, [](const Words& w, Json&) { Away(NumberOf(w[0])); }},
+    {"fight", 0, [](const Words&, Json& answer) { answer["won"] = Fight(); }},
     {"ui", 0, [](const Words&, Json& answer) { answer.update(Ui()); }},
     {"state", 0, [](const Words&, Json& answer) { answer.update(State()); }},
     {"shot", 1, [](const Words& w, Json&) { Shot(w[0]); }},

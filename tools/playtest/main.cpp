@@ -55,6 +55,12 @@ int Run(int argc, char** argv) {
     gallery->add_option("folder", folder)->required();
     gallery->add_option("--only", only, "Only the pictures whose names contain this");
 
+    int zombies = 300;
+    std::string picture;
+    auto* bench = mode("bench", "Times a frame in a crowd", [&] { return RunBench(options, zombies, picture); });
+    bench->add_option("--zombies", zombies)->capture_default_str();
+    bench->add_option("--picture", picture, "Where to write the last frame");
+
     CLI11_PARSE(program, argc, argv);
     if (!result) return EXIT_SUCCESS;
     std::cout << LineOf(*result) << std::endl;

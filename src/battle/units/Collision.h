@@ -12,6 +12,7 @@ namespace holdout {
 namespace Tags {
 inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kEnemy = "Enemy";
+inline constexpr std::string_view kPoison = "Poison";
 /// Hides zombies from guns and stops bullets.
 inline constexpr std::string_view kObstacle = "ObstacleCell";
 inline constexpr std::string_view kCameraRange = "CameraRange";

@@ -2,7 +2,10 @@
 
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "engine/scene/Scenes.h"
 #include "playtest/driver/Hands.h"
+#include "ui/SceneLoadingPanel.h"
+#include "ui/UIManager.h"
 
 namespace holdout::playtest {
 namespace {
@@ -66,6 +69,17 @@ void LaunchAt(Stage stage, const Options& options) {
     if (stage == Stage::MidGame) MakeMidGame();
     if (stage == Stage::Rich) MakeRich();
     WaitForBoot();
+}
+
+void StartBattle(LevelName level, Difficulty difficulty) {
+    PlayerData::SetCurrentLevel(level);
+    PlayerData::SetCurrentDifficulty(difficulty);
+    const auto enter = [] {
+        UIManager::startUpScreens->openPlayUI();
+        Scenes::Load("Game");
+    };
+    SceneLoadingPanel::Show(enter, true);
+    WaitForScene();
 }
 
 } // namespace holdout::playtest

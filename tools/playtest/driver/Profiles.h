@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "playtest/driver/Launch.h"
 
 namespace holdout::playtest {
@@ -14,5 +15,8 @@ enum class Stage {
 
 /// Launches, makes up the profile behind the boot screen, and waits for the game's first screen.
 void LaunchAt(Stage stage, const Options& options = {});
+
+/// From the home screen straight into a level, locked or not, and for no energy.
+void StartBattle(LevelName level, Difficulty difficulty = Difficulty::Easy);
 
 } // namespace holdout::playtest

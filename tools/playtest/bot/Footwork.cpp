@@ -1,0 +1,69 @@
+#include "playtest/bot/Footwork.h"
+
+namespace holdout::playtest {
+namespace {
+
+constexpr float kArrived = 0.15f;
+/// Units from a zombie within which a way counts as dangerous.
+constexpr float kDanger = 2.5f;
+constexpr float kFarthestThreat = 12;
+constexpr float kPoisonRadius = 1.5f;
+/// How far the bot plans ahead, in units of safe walking.
+constexpr float kHorizon = 9;
+
+} // namespace
+
+float Footwork::Hugging(int square) const { return _terrain.Clearance(square) < 0.75f ? 1.6f : 1; }
+
+void Footwork::SpreadFrom(Vec2 from) {
+    const int start = _terrain.SquareAt(from);
+    _terrain.Spread(
+        {&start, 1}, Terrain::kFar, [this](int square) { return Hugging(square); }, _ways);
+}
+
+std::optional<float> Footwork::WayTo(Vec2 from, Vec2 goal) {
+    SpreadFrom(from);
+    const float cost = _ways.cost[_terrain.SquareAt(goal)];
+    return cost < Terrain::kFar ? std::optional(cost) : std::nullopt;
+}
+
+Vec2 Footwork::WalkTo(Vec2 from, Vec2 goal) {
+    constexpr float kSlowingDistance = 0.8f;
+    const float distance = Distance(from, goal);
+    if (distance < kArrived || !WayTo(from, goal)) return Vec2(0);
+    if (distance < kSlowingDistance) return (goal - from) / kSlowingDistance;
+    return Normalized(_terrain.Waypoint(_ways, _terrain.SquareAt(goal)) - from);
+}
+
+Vec2 Footwork::KeepDistance(const View& view, Vec2 base) {
+    std::vector<int> zombies;
+    for (const Vec2 zombie : view.zombies) zombies.push_back(_terrain.SquareAt(zombie));
+    _terrain.Spread(zombies, kFarthestThreat, nullptr, _threat);
+
+    const auto threatAt = [&](int square) { return std::min(_threat.cost[square], kFarthestThreat); };
+    const auto poisoned = [&](int square) {
+        return std::ranges::any_of(
+            view.poison, [&](Vec2 pool) { return Distance(pool, _terrain.CenterOf(square)) < kPoisonRadius; });
+    };
+    const int start = _terrain.SquareAt(view.position);
+    const auto effort = [&](int square) {
+        const float closeness = std::max(0.f, kDanger - threatAt(square));
+        return Hugging(square) + closeness * closeness + (poisoned(square) ? 1.f : 0.f);
+    };
+    // Hemmed in, every way out is dear, and one must be found all the same.
+    _terrain.Spread({&start, 1}, kHorizon * (threatAt(start) < kDanger ? 4 : 1), effort, _ways);
+
+    // With nothing to shoot at, it edges closer until there is.
+    const float wanted = view.firing ? std::max(kDanger, 0.8f * view.gunRange)
+                                     : std::clamp(threatAt(start) - 2, kDanger, 0.8f * std::max(view.gunRange, 4.f));
+    const auto worth = [&](int square) {
+        const float off = threatAt(square) - wanted;
+        const float room = std::min(_terrain.Clearance(square), 3.f);
+        return (off < 0 ? off : -0.45f * off) + 0.3f * room - 0.04f * Distance(_terrain.CenterOf(square), base) -
+               0.1f * _ways.cost[square] - (poisoned(square) ? 3.f : 0.f);
+    };
+    const int best = std::ranges::max(_ways.reached, {}, worth);
+    return best == start ? Vec2(0) : Normalized(_terrain.Waypoint(_ways, best) - view.position);
+}
+
+} // namespace holdout::playtest
