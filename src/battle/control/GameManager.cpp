@@ -1,5 +1,6 @@
 #include "battle/control/GameManager.h"
 
+#include "battle/combat/BonusChosenArgs.h"
 #include "battle/control/MapManager.h"
 #include "battle/screens/GamePanel.h"
 #include "battle/screens/LevelCompletePanel.h"
@@ -40,6 +41,7 @@ void GameManager::OnDisable() {
 void GameManager::OnDestroy() {
     SingletonMono::OnDestroy();
     ReferencePool::RemoveAll<PlayerAttackedEnemyArgs>();
+    ReferencePool::RemoveAll<OnChoosePlayerOneOutOfThreeArgs>();
 }
 
 void GameManager::OnFirstFrame() {
