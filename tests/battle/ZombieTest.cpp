@@ -40,11 +40,15 @@ TEST_F(ZombieTest, ACrowdNeitherPilesUpNorShovesTheCharacter) {
         RunSeconds(0.1);
     }
     RunSeconds(10);
-    EXPECT_LT(Length(PlayerPosition()), 0.25f);
+    EXPECT_LT(Length(PlayerPosition()), 0.1f);
     const auto crowd = Live<ZombieBase>();
+    float closest = 1;
     for (const ZombieBase* a : crowd) {
-        for (const ZombieBase* b : crowd) ASSERT_TRUE(a == b || Distance(Where(*a), Where(*b)) > 0.4f);
+        for (const ZombieBase* b : crowd) {
+            if (a != b) closest = std::min(closest, Distance(Where(*a), Where(*b)));
+        }
     }
+    EXPECT_GT(closest, 0.4f);
 }
 
 TEST_F(ZombieTest, EveryKindStrikesAWallFromFaceAndCorner) {

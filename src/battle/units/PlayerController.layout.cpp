@@ -20,7 +20,7 @@ void RegisterPlayerTemplate() {
         player.playerMeshRenderer = skeleton;
 
         // Heavier than any crowd: zombies neither shove the character about nor pen it in.
-        root.Add<RigidBody>().mass = 5000;
+        root.Add<RigidBody>().mass = 1e5f;
         player.collider2D = Collision::As(Collision::kPlayer, root.Add<CircleCollider>(0.35f));
         player.playerBonusController = root.Add<PlayerBonusController>();
 
