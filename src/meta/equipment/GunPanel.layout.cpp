@@ -16,10 +16,12 @@ constexpr float kHeaderHeight = 112, kNavigationHeight = 154;
 constexpr float kSplit = 0.3f, kSplitOffset = 268;
 constexpr float kRingHeight = 108;
 constexpr float kFigureWidth = 274;
-constexpr int kRackColumns = 4, kRackSlots = 8;
+constexpr int kRackColumns = 4;
+constexpr int kRackSlots = 6; ///< the most guns of one type; the hint takes the last two places
+constexpr Color kSheet = Color::Hex(0x1e1838);
 
 // The comparison's columns, from its left edge.
-constexpr float kStatX = 24, kEquippedX = 172, kDifferenceX = 276, kSelectedX = 382;
+constexpr float kStatX = 16, kEquippedX = 166, kDifferenceX = 270, kSelectedX = 376;
 constexpr float kValueWidth = 112, kHeadHeight = 74;
 
 struct Stat {
@@ -36,18 +38,25 @@ constexpr std::array<Stat, GunPanel::kValueRows> kStats{{{"类型", "icons/stat/
 
 void BuildFigure(Object& showcase, GunPanel& panel) {
     Object& side = Node(showcase, "Figure").Stretch(Anchor::BottomLeft, Anchor::TopLeft, {.right = -kFigureWidth});
-    Object& character = Node(side, "Character", At({0, 42}, {250, 360}));
-    panel.character = character;
-    Decal(character, "Glow", Sized({400, 440}), Theme::kGlow, Theme::kGold.WithAlpha(0.4f));
-    Object& body = Skeleton(character, "Body", At({-14, 0}, Vec2(0)), "character/portrait", Theme::kIdle).GetObject();
-    body.SetLocalScale(0.8f);
-    panel.equippedGunAnimation = Skeleton(body, "Gun", At({-24, -66}, Vec2(0)), "");
-    panel.equippedGunAnimation->GetObject().SetLocalScale(0.72f);
+    Object& alcove = Decal(side, "Alcove", Fill({.right = 8, .bottom = 40}), Theme::kWell).GetObject();
+    Object& backLight = Node(alcove, "BackLight", Fill(Insets::All(4)));
+    backLight.Add<RectClip>();
+    Decal(backLight, "Rays", At({0, 30}, Vec2(520)), "ui/shine/rays", Theme::kGold.WithAlpha(0.55f));
 
+    Object& character = Node(alcove, "Character", At({0, 18}, {250, 350}));
+    panel.character = character;
+    Object& body = Skeleton(character, "Body", At({-4, 0}, Vec2(0)), "character/portrait", Theme::kIdle).GetObject();
+    body.SetLocalScale(0.78f);
+    // A gun's origin is its grip.
+    panel.equippedGunAnimation = Skeleton(body, "Gun", At({-36, -64}, Vec2(0)), "");
+    panel.equippedGunAnimation->GetObject().SetLocalScale(0.72f);
+    Image& hands = Picture(body, "Hands", Sized(Vec2(0)), "character/portrait/hands");
+    hands.GetObject().SetPivot(hands.sprite->pivot);
+
+    const Spot below = At(Anchor::Bottom, {-4, 39}, {236, 78});
     const SlabLook look{.label = "升级", .icon = "icons/upgrade"};
-    const Spot below = At({0, -178}, {232, 78});
-    panel.animationButtons.emplace_back(
-        Slab(side, "UpgradeGun", below, look, {&panel, &GunPanel::OnClickUpgradeGun}).face);
+    const ButtonParts upgrade = Slab(side, "UpgradeGun", below, look, {&panel, &GunPanel::OnClickUpgradeGun});
+    panel.animationButtons.emplace_back(upgrade.face);
 }
 
 Text& BuildColumnHead(Object& head, std::string name, float x, std::string_view caption, Color color) {
@@ -59,7 +68,7 @@ Text& BuildColumnHead(Object& head, std::string name, float x, std::string_view 
 void BuildStatRow(Object& rows, std::size_t index, GunPanel& panel) {
     const auto top = [](std::size_t row) { return 1 - static_cast<float>(row) / GunPanel::kValueRows; };
     Object& row = Node(rows, "Row").Stretch({0, top(index + 1)}, {1, top(index)});
-    if (index % 2 == 0) Decal(row, "Stripe", Fill({8, 0, 8, 0}), Theme::kFlat, Theme::kInk.WithAlpha(0.3f));
+    if (index % 2 == 0) Decal(row, "Stripe", Fill(), Theme::kFlat, kWhite.WithAlpha(0.05f));
     const auto cell = [](float x, Vec2 size) { return At(Anchor::Left, {x, 0}, size); };
     const TextStyle value = Theme::kLabel.Size(26);
     Picture(row, "Icon", cell(kStatX + 10, Vec2(36)), kStats[index].icon);
@@ -74,12 +83,13 @@ void BuildStatRow(Object& rows, std::size_t index, GunPanel& panel) {
 
 void BuildComparison(Object& showcase, GunPanel& panel) {
     Object& table = Decal(showcase, "Comparison", Fill({.left = kFigureWidth}), Theme::kPanel).GetObject();
-    Object& head = Node(table, "Head", Band(Anchor::Top, -kHeadHeight / 2 - 8, kHeadHeight));
+    Object& head = Node(table, "Head", Band(Anchor::Top, -kHeadHeight / 2 - 8, kHeadHeight, 9));
     Label(head, "Title", At(Anchor::Left, {kStatX + 38, 0}, {90, 44}), "属性", Theme::kHeading.Size(32));
     panel.equipmentGunName = BuildColumnHead(head, "EquippedName", kEquippedX, "已装备", Theme::kGreen);
     Label(head, "Versus", At(Anchor::Left, {kDifferenceX, 0}, {70, 48}), "VS", Theme::kHeading.Colored(Theme::kGold));
     panel.selectedGunName = BuildColumnHead(head, "SelectedName", kSelectedX, "已选中", Theme::kBlue);
-    Object& rows = Node(table, "Rows", Fill({4, kHeadHeight + 6, 4, 16}));
+    // Dark, so that the red and green values read.
+    Object& rows = Decal(table, "Rows", Fill({9, kHeadHeight + 6, 9, 15}), Theme::kFlat, kSheet).GetObject();
     for (std::size_t index = 0; index < kStats.size(); ++index) BuildStatRow(rows, index, panel);
 }
 
@@ -110,20 +120,21 @@ void BuildRing(Object& lower, GunPanel& panel) {
 }
 
 void BuildRack(Object& lower, GunPanel& panel) {
-    Object& rack = Decal(lower, "Rack", Fill({.top = kRingHeight}), Theme::kPanel).GetObject();
+    Object& rack = Decal(lower, "Rack", Fill({.top = kRingHeight - 8, .bottom = -40}), Theme::kPanel).GetObject();
     const auto grid = [&](std::string name) -> Object& {
-        GridLayout& layout = Grid(rack, std::move(name), Sized({692, 456}), kRackColumns, Theme::kCardSize, {12, 8});
+        GridLayout& layout =
+            Grid(rack, std::move(name), At({0, 10}, {692, 456}), kRackColumns, Theme::kCardSize, {12, 8});
         layout.alignment = Anchor::TopLeft;
         return layout.GetObject();
     };
     Object& slots = grid("Slots");
-    for (int i = 0; i < kRackSlots - 2; ++i) {
+    for (int i = 0; i < kRackSlots; ++i) {
         Object& slot = Decal(slots, "Slot", Sized(Theme::kCardSize - 6.f), Theme::kWell).GetObject();
         Picture(slot, "Mark", Sized(Vec2(84)), "icons/tab/gun").color = Theme::kInk.WithAlpha(0.35f);
     }
     Object& hint = Node(slots, "Hint", Sized(Theme::kCardSize));
-    Picture(hint, "Hand", At({88, 48}, Vec2(84)), "icons/hand");
-    Label(hint, "Text", At({88, -44}, {320, 80}), "点击卡片对比属性\n拖到角色身上即可装备", Theme::kHint.Wrapped());
+    Picture(hint, "Mark", At({88, 44}, Vec2(64)), "icons/info");
+    Label(hint, "Text", At({88, -32}, {320, 80}), "点击卡片对比属性\n拖到角色身上即可装备", Theme::kHint.Wrapped());
     panel.gunItemRoot = grid("Cards");
 }
 
