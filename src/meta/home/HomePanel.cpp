@@ -33,7 +33,9 @@ void HomePanel::OnFirstFrame() {
 
 void HomePanel::OnUpdate() {
     onlineRewardUITickAcc += Time::Delta();
-    if (onlineRewardUITickAcc >= kOnlineRewardRefreshSeconds) RefreshOnlineReward();
+    if (onlineRewardUITickAcc < kOnlineRewardRefreshSeconds) return;
+    RefreshOnlineReward();
+    RefreshSweepButtonUI(); // a new day brings free sweeps
 }
 
 void HomePanel::OnPanelOpened() {

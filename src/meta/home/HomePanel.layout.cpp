@@ -10,11 +10,12 @@ using namespace Kit;
 using Handler = void (HomePanel::*)();
 
 // The rows hang at fractions of the screen's height, so that a tall screen spreads them out.
-constexpr Vec2 kTitleRow{0.5f, 0.862f}, kStageRow{0.5f, 0.575f}, kProgressRow{0.5f, 0.29f}, kStartRow{0.5f, 0.202f};
+constexpr Vec2 kTitleRow{0.5f, 0.868f}, kStageRow{0.5f, 0.572f}, kProgressRow{0.5f, 0.292f}, kStartRow{0.5f, 0.2f};
 constexpr float kArrowRow = 0.49f;
 
 constexpr float kCarouselScale = 1.6f;
 constexpr float kBarWidth = 520;
+constexpr float kRimRounding = 1.4f;
 constexpr float kSideButtonSize = 92;
 constexpr std::string_view kArrow = "home/arrow_rest", kPressedArrow = "home/arrow_pressed";
 
@@ -30,7 +31,7 @@ Image& BuildArrow(Object& root, std::string name, float side, Callback<const Poi
 
 void BuildCarousel(Object& root, HomePanel& panel) {
     Object& stage = Node(root, "Stage", At(kStageRow, Vec2(0), Vec2(0)));
-    Decal(stage, "Glow", Sized(Vec2(760)), Theme::kGlow, Color::Hex(0xffd596, 0.42f));
+    Decal(stage, "Glow", Sized(Vec2(760)), Theme::kGlow, Color::Hex(0xffd9a8, 0.55f));
     panel.levelListRoot = Node(stage, "Levels", Sized(Vec2(0)));
     panel.levelListRoot->SetLocalScale(kCarouselScale);
 
@@ -63,21 +64,23 @@ void BuildTitle(Object& root, HomePanel& panel) {
 }
 
 void BuildChest(Object& row, HomePanel& panel, std::string name, float progress, Handler onClick) {
-    const Vec2 place((progress - 0.5f) * (kBarWidth - 24), 70);
+    const Vec2 place((progress - 0.5f) * (kBarWidth - 24), 74);
     Image& glow = Picture(row, "Glow", At(place, Vec2(200)), "ui/shine/rays");
     glow.color = Theme::kGold;
     Tween::Spin(glow.GetObject(), -360, 12).With(Ease::Linear).Loop();
+    glow.GetObject().SetSiblingIndex(0);
     panel.difficultyRewardGlows.push_back(glow);
 
     const ButtonParts chest = PictureButton(row, std::move(name), At(place, Vec2(0)), {}, {&panel, onClick});
-    chest.button.disabledTint = Color::Hex(0xc4c0d4);
-    Picture(chest.object, "Check", At({28, -18}, Vec2(58)), "icons/check");
+    chest.button.disabledTint = Color::Hex(0xdcd8e8);
+    Picture(chest.object, "Check", At({26, -14}, Vec2(70)), "icons/check");
     panel.difficultyRewardIcons.push_back(chest.face);
-    Label(row, "Mark", At({place.x, -38}, {90, 30}), fmt::format("{:.0f}%", progress * 100), Theme::kHint.Size(23));
+    Label(row, "Mark", At({place.x, -41}, {90, 28}), fmt::format("{:.0f}%", progress * 100), Theme::kHint.Size(23));
 }
 
 void BuildProgress(Object& root, HomePanel& panel) {
     Object& row = Node(root, "Progress", At(kProgressRow, {0, 8}, Vec2(0)));
+    Decal(row, "Rim", Sized({kBarWidth + 10, 50}), Theme::kFlat, Theme::kIndigo).unitsPerPixel = kRimRounding;
     const BarParts bar = Bar(row, "Bar", Sized({kBarWidth, 40}));
     panel.levelProgressFill = bar.fill;
     panel.levelProgressText = bar.text;
@@ -142,7 +145,7 @@ void BuildOnlineReward(Object& root, HomePanel& panel) {
 void BuildRewardTip(Object& root, HomePanel& panel) {
     panel.tipPanel = Node(root, "CloseTipPanel");
     Clickable(*panel.tipPanel, {&panel, &HomePanel::OnClickCloseTipPanel});
-    Object& bubble = Picture(*panel.tipPanel, "Bubble", At(kProgressRow, {0, 122}, Vec2(0)), "home/bubble").GetObject();
+    Object& bubble = Picture(*panel.tipPanel, "Bubble", At(kProgressRow, {0, 128}, Vec2(0)), "home/bubble").GetObject();
     bubble.SetPivot(Anchor::Bottom);
     panel.currentSelectDifficultyRewardText = Label(bubble, "Text", Fill({14, 0, 14, 20}), "", Theme::kBody);
     panel.tipPanel->SetActive(false);

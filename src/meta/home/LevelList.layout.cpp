@@ -13,7 +13,7 @@ using namespace Kit;
 constexpr std::array kThemes{"street", "farm", "factory", "snow", "lab"};
 constexpr int kLevelsPerTheme = kLastLevel / kThemes.size();
 /// Makes a diorama narrower than the step between two nodes. The carousel enlarges both again.
-constexpr float kDioramaScale = 0.68f;
+constexpr float kDioramaScale = 0.63f;
 
 void Build(Object& root, LevelList& node, int level) {
     Object& diorama = Node(root, "Diorama", Sized(Vec2(0)));

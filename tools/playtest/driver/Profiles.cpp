@@ -14,10 +14,9 @@ namespace {
 constexpr double kServicesStartedSeconds = 1.5;
 
 void ClearLevels(int count, Difficulty difficulty) {
+    constexpr int kRounds = 8;
     for (int level = 1; level <= count; ++level) {
-        for (const PassLevelType mark : EnumValues<PassLevelType>()) {
-            PlayerData::MarkLevelAsCompleted(static_cast<LevelName>(level), difficulty, mark);
-        }
+        PlayerData::UpdateHighestRound(static_cast<LevelName>(level), difficulty, kRounds, kRounds);
     }
 }
 
