@@ -209,6 +209,8 @@ void Device::Upload(Source target, Vec2i topLeft, Vec2i size, std::span<Texel> t
 }
 
 void Device::BindOffscreen(Vec2i size) {
+    // With no swap to wait for, the driver would queue frames without end.
+    glFinish();
     if (_framebuffer == 0) {
         glGenFramebuffers(1, &_framebuffer);
         glGenRenderbuffers(1, &_renderbuffer);

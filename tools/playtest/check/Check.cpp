@@ -1,6 +1,8 @@
 #include "playtest/Modes.h"
 #include "playtest/check/ArtRules.h"
+#include "playtest/check/BonusRules.h"
 #include "playtest/check/ConfigRules.h"
+#include "playtest/check/LevelRules.h"
 
 namespace holdout::playtest {
 
@@ -12,6 +14,8 @@ Json RunCheck(const Options& options) {
     });
     Launch(options);
     CheckConfig(problems);
+    CheckLevels(problems);
+    CheckBonuses(problems);
     CheckArt(problems);
     Log::SetSink({});
     return {{"ok", problems.empty()}, {"problems", problems}};
