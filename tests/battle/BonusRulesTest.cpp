@@ -40,15 +40,19 @@ TEST(BonusRules, TheGamesCardsKeepThem) {
 TEST(BonusRules, EachBreachIsNamed) {
     const std::pair<const char*, void (*)(Draft&)> cases[] = {
         {"needs a non-mutex Red bonus",
-         [](Draft& d) { std::erase_if(d.guns.bonusDatas, [](auto& b) { return b.quality == Quality::Red && !b.IsMutex(); }); }},
+         [](Draft& d) {
+             std::erase_if(d.guns.bonusDatas, [](auto& b) { return b.quality == Quality::Red && !b.IsMutex(); });
+         }},
         {"AccuracyOperator has no effect", [](Draft& d) { Use(d.Gun(), "AccuracyOperator", 10); }},
-        {"TowerHealthPercentOperator has no effect", [](Draft& d) { Use(d.Tower(), "TowerHealthPercentOperator", 15); }},
+        {"TowerHealthPercentOperator has no effect",
+         [](Draft& d) { Use(d.Tower(), "TowerHealthPercentOperator", 15); }},
         {"shotguns only", [](Draft& d) { Use(d.Gun(), "BulletCountOperator", 10); }},
         {"negative value", [](Draft& d) { Use(d.Gun(), "EnemyMoveSpeedDecelerateOperator", 10); }},
         {"must be once-only", [](Draft& d) { Use(d.Gun(), "InfiniteAmmoOperator", 0); }},
         {"does not work on", [](Draft& d) { Use(d.Tower(), "DamagePercentOperator", 15); }},
         {"description does not give", [](Draft& d) { Use(d.Gun(), "DamagePercentOperator", 1); }},
-        {"must name itself", [](Draft& d) { d.Gun().otherOperatorType = CharacterBonusData::OtherOperatorType::Mutex; }},
+        {"must name itself",
+         [](Draft& d) { d.Gun().otherOperatorType = CharacterBonusData::OtherOperatorType::Mutex; }},
         {"already built", [](Draft& d) { d.Tower().description = "伤害 +15%"; }},
         {"another bonusTarget", [](Draft& d) { d.Tower().bonusTarget = CharacterBonusData::BonusTarget::Player; }},
         {"name of another", [](Draft& d) { d.Tower().bonusName = d.Gun().bonusName; }},

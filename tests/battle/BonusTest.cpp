@@ -110,7 +110,9 @@ TEST_F(Bonus, AMutexBonusIsRefusedOnceTheOneItNamesIsApplied) {
 }
 
 TEST_F(Bonus, ATowerBonusReachesOnlyTheStandingTowersThatItNames) {
-    const auto build = [](TowerName name, float x) { return Build(name, {x, 8}).GetObject().Get<TowerBonusController>(); };
+    const auto build = [](TowerName name, float x) {
+        return Build(name, {x, 8}).GetObject().Get<TowerBonusController>();
+    };
     const auto choose = [](const CharacterBonusData& bonus) {
         OnChooseTowerOneOutOfThreeArgs args(&bonus);
         EventManager::TriggerEvent(GameEvents::OnChooseTowerOneOutOfThree, nullptr, &args);

@@ -32,7 +32,9 @@ protected:
         }
         return shares;
     }
-    static auto Near(const char* name, double percent) { return testing::Pair(name, testing::DoubleNear(percent, 1.5)); }
+    static auto Near(const char* name, double percent) {
+        return testing::Pair(name, testing::DoubleNear(percent, 1.5));
+    }
 
     BonusDataAsset anyGun{"", {Card("a", Green), Card("b", Blue), Card("c", Purple)}};
     OneOutOfThreeConfig config{.qualityToWeight = {{Green, 50}, {Blue, 30}, {Purple, 10}, {Gold, 0}},
@@ -63,7 +65,9 @@ TEST_F(Offer, ThePoolFitsTheGunAndTheEquippedTowers) {
     EXPECT_EQ(offers->GetBonusData("rifle"), &rifle.bonusDatas[0]);
     EXPECT_FALSE(offers->GetBonusData("pistol"));
     EXPECT_FALSE(offers->GetBonusData("spikes"));
-    const auto tower = [&](const char* name) { return dynamic_cast<const TowerBonusData&>(*offers->GetBonusData(name)); };
+    const auto tower = [&](const char* name) {
+        return dynamic_cast<const TowerBonusData&>(*offers->GetBonusData(name));
+    };
     EXPECT_EQ(tower("all").towerBonusTarget, TowerBonusData::TowerBonusTarget::All);
     EXPECT_EQ(tower("turrets").towerType, TowerType::Turret);
     EXPECT_EQ(tower("trap").towerName, TowerName::捕兽夹);

@@ -26,7 +26,7 @@ TEST_F(PlayerTest, WalksWithTheStickSortsByHeightAndKicksUpDust) {
 
 TEST_F(PlayerTest, FacesWhereItWalksUnlessItsGunSeesAZombie) {
     using enum PlayerDireaction;
-    const std::pair<Vec2, PlayerDireaction> cases[] = {{{1, 1}, Up},    {{-1, 1}, Left}, {{-1, -1}, Down},
+    const std::pair<Vec2, PlayerDireaction> cases[] = {{{1, 1}, Up},     {{-1, 1}, Left}, {{-1, -1}, Down},
                                                        {{1, -1}, Right}, {{0, 1}, Up},    {{-1, 0}, Left},
                                                        {{0, -1}, Down},  {{1, 0}, Right}};
     for (const auto& [stick, facing] : cases) {
