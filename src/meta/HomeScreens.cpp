@@ -4,20 +4,11 @@
 #include "meta/home/HeaderPanel.h"
 #include "meta/home/HomePanel.h"
 #include "meta/home/NavigationPanel.h"
-#include "ui/UIPanelAssets.h"
-
-// Interim, until the tutorial links.
-extern "C" [[gnu::weak]] void _ZN7holdout13TurorialPanel10StartStep6Ev(holdout::PanelBase*);
-extern "C" [[gnu::weak]] void _ZN7holdout13TurorialPanel13StartTutorialEv(holdout::PanelBase*);
+#include "meta/tutorial/TurorialPanel.h"
+#include "ui/UIManager.h"
 
 namespace holdout {
 namespace {
-
-void OnTutorial(void (*step)(PanelBase*)) {
-    for (const auto& [type, panel] : UIManager::Instance()->OpenPanels()) {
-        if (step && panel->GetObject().Name() == "TurorialPanel") step(panel);
-    }
-}
 
 void OpenHome() {
     UIManager& ui = *UIManager::Instance();
@@ -39,9 +30,9 @@ Action OnPanel(void (Panel::*operation)()) {
 void InstallHomeScreens() {
     UIManager::startUpScreens = StartUpScreens{
         .openHome = &OpenHome,
-        .openTutorial = [] { OpenIfRegistered("TurorialPanel", false); },
-        .startStep6 = [] { OnTutorial(_ZN7holdout13TurorialPanel10StartStep6Ev); },
-        .startTutorial = [] { OnTutorial(_ZN7holdout13TurorialPanel13StartTutorialEv); },
+        .openTutorial = [] { UIManager::Instance()->OpenPanel<TurorialPanel>(false); },
+        .startStep6 = OnPanel(&TurorialPanel::StartStep6),
+        .startTutorial = OnPanel(&TurorialPanel::StartTutorial),
         .openPlayUI = OnPanel(&HomePanel::OpenPlayUI),
     };
 }

@@ -13,6 +13,7 @@
 #include "meta/home/LevelRewardPanel.h"
 #include "meta/home/NavigationPanel.h"
 #include "meta/home/SettingPanel.h"
+#include "meta/tutorial/TurorialPanel.h"
 
 namespace holdout {
 
@@ -28,6 +29,7 @@ void RegisterMetaTemplates() {
 
     // Guns and the tutorial
     GunPanel::RegisterTemplate();
+    TurorialPanel::RegisterTemplate();
 
     // Towers, the character and the upgrade popups
     BuildPanel::RegisterTemplate();

@@ -1,5 +1,6 @@
 #include "meta/home/HomePanel.h"
 
+#include "battle/screens/GamePanel.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/scene/Scenes.h"
@@ -12,10 +13,9 @@
 #include "services/SdkTool.h"
 #include "ui/SceneLoadingPanel.h"
 #include "ui/TipPopup.h"
-#include "ui/UIPanelAssets.h"
+#include "ui/UIManager.h"
 
 namespace holdout {
-class GamePanel;
 namespace {
 
 constexpr float kOnlineRewardRefreshSeconds = 0.25f;
@@ -103,7 +103,7 @@ void HomePanel::OpenPlayUI() {
     ui.ClosePanel<BGPanel>();
     ui.ClosePanel<HeaderPanel>();
     ui.ClosePanel<NavigationPanel>();
-    OpenIfRegistered("GamePanel");
+    ui.OpenPanel<GamePanel>(true);
 }
 
 void HomePanel::OnClickSweep() {

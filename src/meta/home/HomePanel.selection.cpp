@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace holdout {
-[[gnu::weak]] int LevelRoundCount(const Template* map);
 namespace {
 
 bool IsOpen(LevelName level) { return PlayerData::IsLevelUnlocked(level, Difficulty::Easy); }
@@ -208,7 +207,7 @@ void HomePanel::UpdateLevelProgress() {
     int total = RoundsIn(PlayerData::levelTotalRounds, key);
     if (total < 1) {
         const LevelConfig* config = ConfigOf(currentSelectLevel);
-        total = config && LevelRoundCount && config->prefab ? LevelRoundCount(config->prefab) : 8;
+        total = config ? LevelRoundCount(config->prefab) : 0;
     }
     if (total < 1) Log::Error("未找到关卡{0}的总回合数配置", currentSelectLevel);
 

@@ -19,6 +19,8 @@ Json RunGallery(const Options& options, const std::filesystem::path& folder, con
     LaunchAt(Stage::MidGame, options);
 
     ShootHome(album);
+    ShootGuns(album);
+    ShootTutorial(album);
     ShootShell(album);
     ShootGrowth(album);
 

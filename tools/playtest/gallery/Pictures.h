@@ -6,6 +6,8 @@
 namespace holdout::playtest {
 
 void ShootHome(Album& album);
+void ShootGuns(Album& album);
+void ShootTutorial(Album& album);
 void ShootShell(Album& album);
 void ShootGrowth(Album& album);
 
