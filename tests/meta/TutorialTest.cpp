@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "meta/equipment/GunPanel.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/Tutorial.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 
@@ -93,6 +94,15 @@ TEST_P(TutorialShapeTest, LeadsANewPlayerFromTheFirstBattleToTheFirstGun) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialShapeTest,
                          testing::Values(std::pair(750, 1334), std::pair(768, 1024), std::pair(720, 1680)));
+
+TEST_F(TutorialTest, TheBotGetsFromTheBootScreenToTheFirstLevel) {
+    Launch();
+    PlayTutorial();
+    EXPECT_TRUE(PlayerData::IsTutorial2Completed());
+    EXPECT_EQ(PlayerData::equalmentWeapon, GunName::MAC10);
+    EXPECT_EQ(PlayerData::currentLevel, LevelName::第一关);
+    EXPECT_TRUE(CanTap("HomePanel/StartGame"));
+}
 
 TEST_F(TutorialTest, StepFourComesOverTheBonusChoiceAndLeavesItToThePlayer) {
     LaunchAt(Stage::Empty);
