@@ -51,6 +51,21 @@ TEST_F(ZombieTest, ACrowdNeitherPilesUpNorShovesTheCharacter) {
     EXPECT_GT(closest, 0.4f);
 }
 
+TEST_F(ZombieTest, TheCharacterCannotRamACrowdThroughAWall) {
+    PlayerData::currentLevel = LevelName::教程关;
+    Obstacle({0, 5.5f}, {30, 1});
+    for (const float x : {-1.f, 1.f}) Obstacle({x, 2.5f}, {1, 5});
+    for (int i = 0; i < 6; ++i) Spawn(i % 3 ? 普通僵尸 : 胖僵尸, {0, 1 + 0.7f * i});
+    GamePanel::playerMoveDirection = {0, 1};
+    RunSeconds(5);
+    GamePanel::playerMoveDirection = {0, -1};
+    RunSeconds(2);
+    for (const ZombieBase* zombie : Live<ZombieBase>()) {
+        EXPECT_LT(Where(*zombie).y, 5);
+        EXPECT_TRUE(Where(*zombie).y < 0.3f || std::abs(Where(*zombie).x) < 0.5f) << Where(*zombie).x;
+    }
+}
+
 TEST_F(ZombieTest, EveryKindStrikesAWallFromFaceAndCorner) {
     player->GetObject().SetPosition({0, -14});
     auto& wall = Build<DamageableTower>(TowerName::油桶路障, {0, 3});

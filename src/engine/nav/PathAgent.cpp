@@ -15,7 +15,7 @@ constexpr float kAgility = 0.4f;
 /// An agent that makes less than this fraction of its speed is held up.
 constexpr float kStalledPace = 0.2f;
 constexpr float kSqueezedGirth = 0.7f;
-constexpr float kElbowDegrees = 80;
+constexpr float kElbowDegrees = 80, kSidestepDegrees = 15;
 constexpr float kElbowReach = 3; ///< Radii from a wall.
 
 } // namespace
@@ -34,7 +34,8 @@ void PathAgent::OnPhysicsStep() {
 
 void PathAgent::Rest() {
     _velocity = Vec2(0);
-    _stepsToPlan = _elbow = 0;
+    _stepsToPlan = 0;
+    _elbow = 0;
     if (_body) _body->girth = 1;
 }
 
@@ -62,20 +63,19 @@ void PathAgent::Plan(PathGrid& grid, Vec2 position) {
     const auto roll = [&](unsigned sides) { return static_cast<int>(grid._dice() % sides); };
     const float radius = _collider ? _collider->WorldShape().radius : 0;
     // Two who push head-on for one waypoint, or a crowd in an arch across a gap, would stand for ever. So whoever is
-    // held up aims close past the corners and, near a wall, by turns elbows sideways and makes itself thin.
+    // held up aims close past the corners and, near a wall, by turns elbows sideways and makes itself thin. In the
+    // open it only edges sideways, which is enough to break up a queue that stands in one exact line.
     const bool stalled = IsStalled();
     _leg = grid.NextLeg(position, stalled ? 0 : radius, *destination);
     const bool wedged = stalled && grid._map.TouchesWall(position, kElbowReach * radius);
-    _elbow = wedged ? roll(3) - 1 : 0;
+    _elbow = stalled ? static_cast<float>(roll(3) - 1) * (wedged ? kElbowDegrees : kSidestepDegrees) : 0;
     _body->girth = wedged && roll(2) == 0 ? kSqueezedGirth : 1;
     _plannedFor = destination->GetHandle();
     _plannedVersion = grid._version;
     _stepsToPlan = kPlanSteps + roll(kPlanSteps);
 }
 
-Vec2 PathAgent::Push() const {
-    return _elbow == 0 ? _velocity : Rotated(_velocity, kElbowDegrees * static_cast<float>(_elbow));
-}
+Vec2 PathAgent::Push() const { return _elbow == 0 ? _velocity : Rotated(_velocity, _elbow); }
 
 bool PathAgent::IsStalled() const {
     const Vec2 meant = Push() * Time::kPhysicsStep;

@@ -40,7 +40,7 @@ private:
     Ref<RigidBody> _body;
     Ref<Collider> _collider;
     Vec2 _velocity{0};
-    int _elbow = 0; ///< The side it pushes to while it is held up: -1, 0 or 1.
+    float _elbow = 0; ///< Degrees by which it pushes aside while it is held up.
 
     Leg _leg;
     Handle _plannedFor; ///< The destination that the leg leads to.
