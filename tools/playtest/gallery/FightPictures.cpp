@@ -1,0 +1,237 @@
+// Staged moments of a fight, on an empty field: every kind of gun, zombie and tower at its work.
+
+#include "battle/control/MapManager.h"
+#include "battle/map/Levels.h"
+#include "battle/map/TowerCell.h"
+#include "battle/screens/BattleFlow.h"
+#include "battle/units/DamageableTower.h"
+#include "battle/units/PlayerController.h"
+#include "battle/units/Pooled.h"
+#include "battle/units/ZombieBase.h"
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "playtest/driver/Hands.h"
+#include "playtest/driver/Profiles.h"
+#include "playtest/gallery/Pictures.h"
+
+namespace holdout::playtest {
+namespace {
+
+using namespace Qovi::Game;
+using enum ZombieName;
+
+/// The character starts at the origin, with a cell of each type below it.
+LevelData Field() {
+    RoundData round;
+    for (int column = 3; const TowerType type : EnumValues<TowerType>()) {
+        const Sprite* icon = Sprite::Get(
+            std::array{"cells/trap", "cells/turret", "cells/defense", "cells/utility"}.at(round.mapTowerDatas.size()));
+        round.mapTowerDatas.push_back(
+            {.anchorPosition = {column, 15}, .shapeDefinitionId = "2x2", .sprite = icon, .towerType = type});
+        column += 2 + (column == 5);
+    }
+    const auto kinds = std::span(EnumValues<ZombieName>());
+    round.waveDatas = {{.spawnPos = {3, 6}, .zombies = {kinds.begin(), kinds.begin() + 4}, .spawnInterval = 1},
+                       {.spawnPos = {7, 8}, .zombies = {kinds.begin() + 4, kinds.end()}, .spawnInterval = 1}};
+    round.waveDatas[0].zombies.resize(16, 普通僵尸);
+    return {.mapSize = {15, 25}, .playerSpawnPos = {7, 12}, .totalRoundCount = 1, .roundDatas = {round}};
+}
+
+PlayerController& Character() { return *PlayerController::I(); }
+
+void Enter(GunName gun) {
+    PlayerData::equalmentWeapon = gun;
+    StartBattle(LevelName::第一关);
+}
+
+/// Takes the cells and markers away, and holds the round's own waves back.
+void ClearField() {
+    MapManager::I()->ClearAllWaveTimer();
+    EventManager::TriggerEvent(GameEvents::OnCurRoundStarted);
+}
+
+void Leave() {
+    Stick(Vec2(0));
+    BattleFlow::LeaveForHome();
+    WaitForScene();
+}
+
+void HoldFire() {
+    Character().playerWeapon->SetEnabled(false);
+    Character().playerWeapon->enemiesInRange.clear();
+}
+
+ZombieBase& Spawn(ZombieName name, Vec2 position, float healthFactor = 1) {
+    Object& object = *PoolManager::I()->Get(EnumName(name));
+    object.SetPosition(position);
+    auto& zombie = *object.Get<ZombieBase>();
+    zombie.Init(*GameConfig::GetZombieData(name), healthFactor);
+    MapManager::I()->IncreaseZombieCount(1);
+    return zombie;
+}
+
+ZombieBase& SpawnRooted(ZombieName name, Vec2 position, float healthFactor) {
+    ZombieBase& zombie = Spawn(name, position, healthFactor);
+    zombie._pathAgent->maxSpeed = 0;
+    return zombie;
+}
+
+TowerBase& Build(TowerName name, Vec2 position, int level) {
+    const auto entry = std::ranges::find(GameConfig::PrefabConfig()->towerPrefabs, name, &TowerPrefab::towerName);
+    auto& tower = *entry->prefab->Instantiate(nullptr, position).Get<TowerBase>();
+    tower.Init(*GameConfig::GetTowerData(name));
+    while (tower.CurrentLevel() < level) tower.Upgrade();
+    return tower;
+}
+
+/// Until the next shot's flash is at its height.
+void WaitForShot() {
+    const GunBase& gun = *Character().playerWeapon;
+    WaitUntil("a shot", [&, last = gun.lastShootTime] { return gun.lastShootTime > last; });
+    Frame();
+    Frame();
+}
+
+/// Each type aims another way.
+void ShootGunTypes(Album& album) {
+    float degrees = 0;
+    for (const GunType type : EnumValues<GunType>()) {
+        const std::string name = fmt::format("fight-gun-{}", type);
+        const Vec2 target = Direction(std::exchange(degrees, degrees + 51)) * 3.2f;
+        if (!album.Wants(name)) continue;
+        const auto gun = std::ranges::find(EnumValues<GunName>(), type,
+                                           [](GunName each) { return GameConfig::GetGunData(each)->gunType; });
+        Enter(*gun);
+        ClearField();
+        SpawnRooted(路障僵尸, target, 20);
+        Wait(0.7);
+        WaitForShot();
+        album.SnapNow(name);
+        Leave();
+    }
+}
+
+void ShootCells(Album& album) {
+    Enter(GunName::AK47);
+    MapManager::I()->AddCoin(900);
+    album.SnapNow("fight-markers");
+    const auto cells = MapManager::I()->TowerCells();
+    const auto standOn = [](const Component& spot, double seconds) {
+        Character().GetObject().SetPosition(spot.GetObject().Position());
+        Wait(seconds);
+    };
+    standOn(*cells[1], 0.9);
+    album.SnapNow("fight-building");
+    Wait(1.5);
+    standOn(*cells[2], 2.5);
+    standOn(*cells[1]->Pad(), 1.2);
+    album.SnapNow("fight-upgrading");
+    Leave();
+}
+
+void ShootZombies(Album& album) {
+    Enter(GunName::AK47);
+    ClearField();
+    HoldFire();
+    std::vector<Ref<ZombieBase>> zombies;
+    for (const ZombieName kind : EnumValues<ZombieName>()) {
+        const int place = static_cast<int>(zombies.size());
+        zombies.emplace_back(Spawn(kind, {place % 4 * 2.6f - 3.9f, place < 4 ? 7 : -7}));
+    }
+    Wait(0.3);
+    album.SnapNow("fight-zombies-born");
+    Wait(0.9);
+    album.SnapNow("fight-zombies-walking");
+    for (float share = 0; ZombieBase * zombie : zombies) zombie->TakeDamage(zombie->currentHealth * (share += 0.11f));
+    Wait(0.08);
+    album.SnapNow("fight-zombies-hurt");
+    Wait(4);
+    const int health = Character().currentHP;
+    WaitUntil("a blow", [&] { return Character().currentHP < health; });
+    Wait(0.12);
+    album.SnapNow("fight-zombies-striking");
+    for (ZombieBase* zombie : zombies) zombie->ForceDie();
+    Wait(0.15);
+    album.SnapNow("fight-zombies-dying");
+    Leave();
+}
+
+void ShootSpecials(Album& album) {
+    Enter(GunName::AK47);
+    ClearField();
+    HoldFire();
+    Spawn(实验员僵尸, {-4, 3});
+    Wait(0.65);
+    album.SnapNow("fight-poison-thrown");
+    Wait(0.85);
+    album.SnapNow("fight-poison-pool");
+    const ZombieBase& charger = Spawn(保安僵尸, {4, -1});
+    WaitUntil("a charge", [&] { return Length(charger.rb2d->Velocity()) > 5; });
+    Wait(0.15);
+    album.SnapNow("fight-charge");
+    Leave();
+}
+
+/// A row of the three levels for each tower, at rest and then beset.
+void ShootTowers(Album& album, const std::string& name, std::initializer_list<TowerName> towers) {
+    Enter(GunName::AK47);
+    ClearField();
+    HoldFire();
+    std::vector<Vec2> places;
+    for (float y = 5.2f; const TowerName tower : towers) {
+        for (int level = 1; level <= TowerBase::MAX_TOWER_LEVEL; ++level) {
+            Build(tower, places.emplace_back((level - 2) * 3.6f, y), level);
+        }
+        y -= 3.5f;
+    }
+    Wait(1);
+    album.SnapNow(name);
+    for (const Vec2 place : places) Spawn(普通僵尸, place + Vec2(1.5f, 0.6f), 10);
+    Wait(2.1);
+    album.SnapNow(name + "-beset");
+    Leave();
+}
+
+void ShootCrowd(Album& album) {
+    Enter(GunName::AK47);
+    ClearField();
+    Build(TowerName::赤铜MK_I, {-3.5f, -1}, 2);
+    Build(TowerName::晶核MK_II, {3, -3}, 3);
+    Build(TowerName::油桶路障, {-2.5f, 3}, 2);
+    Build(TowerName::尖刺陷阱, {1, 3}, 3);
+    Wait(1);
+    for (int count = 0; count < 60; ++count) {
+        const ZombieName kind = count % 2 ? 普通僵尸 : EnumValues<ZombieName>()[count / 2 % 8];
+        Spawn(kind, {count * 7 % 11 - 5, 7 + count % 3}, 2);
+        Wait(0.08);
+        Character().ResetHealth();
+    }
+    Stick({0.3f, -1});
+    Wait(0.4);
+    WaitForShot();
+    album.SnapNow("fight-crowd");
+    Leave();
+}
+
+} // namespace
+
+void ShootFight(Album& album) {
+    using enum TowerName;
+    const GunName equipped = PlayerData::equalmentWeapon;
+    const LevelName level = PlayerData::currentLevel;
+    RegisterMap("Map/level01", Field());
+
+    ShootGunTypes(album);
+    ShootCells(album);
+    ShootZombies(album);
+    ShootSpecials(album);
+    ShootTowers(album, "fight-weapons", {尖刺陷阱, 捕兽夹, 赤铜MK_I, 晶核MK_II});
+    ShootTowers(album, "fight-defences", {油桶路障, 鸡腿诱饵, 烤鸡诱饵});
+    ShootCrowd(album);
+
+    RegisterMapTemplates();
+    PlayerData::equalmentWeapon = equipped;
+    PlayerData::SetCurrentLevel(level);
+}
+
+} // namespace holdout::playtest
