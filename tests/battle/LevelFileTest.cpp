@@ -161,6 +161,7 @@ TEST_F(LevelFileTest, EveryBreachOfTheRulesIsListed) {
              Block(l, {{7, 2}, {5, 3}});
          }},
         {"of the pool 普通僵尸", [](L l) { l.roundDatas[0].waveDatas[0].zombies.assign(601, ZombieName::双头僵尸); }},
+        {"buys every tower", [](L l) { l.roundDatas[0].waveDatas[0].rewardMoney = 1000; }},
         {"silver: the tutorial", [](L l) { l.levelName = LevelName::教程关, l.initialMoney = 10; }},
     };
     for (const auto& [report, spoil] : cases) {

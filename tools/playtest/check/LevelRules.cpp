@@ -51,6 +51,32 @@ int PriceOfFirstTower(std::span<const MapTowerData> cells) {
     return cheapest;
 }
 
+/// What it takes to build and fully upgrade every cell with the cheapest tower of its type.
+int PriceOfEverything(std::span<const MapTowerData> cells) {
+    int total = 0;
+    for (const MapTowerData& cell : cells) {
+        std::optional<int> cheapest;
+        for (const auto& [name, tower] : GameConfig::TowerDatas()) {
+            if (tower->towerType != cell.towerType) continue;
+            const int price = tower->buildPrice + tower->upgradeTo2LevelPrice + tower->upgradeTo3LevelPrice;
+            cheapest = std::min(cheapest.value_or(price), price);
+        }
+        total += cheapest.value_or(0);
+    }
+    return total;
+}
+
+/// The last round pays when the battle is over, so its silver buys nothing.
+int SilverToSpend(const LevelData& level) {
+    int silver = level.initialMoney;
+    for (std::size_t i = 0; i + 1 < level.roundDatas.size(); ++i) {
+        float pay = 0;
+        for (const WaveData& wave : level.roundDatas[i].waveDatas) pay += wave.rewardMoney;
+        silver += static_cast<int>(pay);
+    }
+    return silver;
+}
+
 std::vector<MapTowerData> AllTowerCells(const LevelData& level) {
     std::vector<MapTowerData> all;
     for (const RoundData& round : level.roundDatas) std::ranges::copy(round.mapTowerDatas, std::back_inserter(all));
@@ -80,7 +106,12 @@ public:
         Expect(_level.initialMoney >= 0, "silver", "is negative");
         for (std::size_t i = 0; i < rounds.size(); ++i) CheckRound(i);
         CheckPool("rounds", PoolName::TowerCell, static_cast<int>(AllTowerCells(_level).size()));
-        if (_level.levelName == LevelName::教程关 && !rounds.empty()) CheckTutorial();
+        if (rounds.empty()) return;
+        if (_level.levelName == LevelName::教程关) {
+            CheckTutorial();
+        } else {
+            CheckSilverIsScarce();
+        }
     }
 
 private:
@@ -110,6 +141,12 @@ private:
         Expect(_level.roundDatas.size() >= 2, "rounds", "the tutorial needs two");
         Expect(_level.initialMoney >= PriceOfFirstTower(_level.roundDatas[0].mapTowerDatas), "silver",
                "the tutorial must be able to build in its first round");
+    }
+
+    void CheckSilverIsScarce() {
+        const int silver = SilverToSpend(_level), price = PriceOfEverything(AllTowerCells(_level));
+        Expect(silver < price, "silver",
+               fmt::format("{} buys every tower and upgrade, which cost {} together", silver, price));
     }
 
     void CheckRound(std::size_t index) {
