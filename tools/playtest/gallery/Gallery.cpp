@@ -25,6 +25,7 @@ Json RunGallery(const Options& options, const std::filesystem::path& folder, con
     ShootGrowth(album);
     ShootFight(album);
 
+    ShootMaps(album);
     ShootSkeletons(album);
 
     if (only.empty()) NoteUnseenPanels(album);
