@@ -13,6 +13,8 @@
 #include "meta/home/LevelRewardPanel.h"
 #include "meta/home/NavigationPanel.h"
 #include "meta/home/SettingPanel.h"
+#include "meta/shop/OpenBoxPanel.h"
+#include "meta/shop/ShopPanel.h"
 #include "meta/tutorial/TurorialPanel.h"
 
 namespace holdout {
@@ -40,6 +42,8 @@ void RegisterMetaTemplates() {
     SettingPanel::RegisterTemplate();
 
     // Shop
+    ShopPanel::RegisterTemplate();
+    OpenBoxPanel::RegisterTemplate();
 
     // Tasks and rewards
 }

@@ -59,7 +59,7 @@ public:
 
     void OnCreate() override { InitializeAnimationButtons(); }
     void OnFirstFrame() override;
-    void OnUpdate() override { UpdateDayRemainTime(); }
+    void OnUpdate() override;
     void OnPanelOpened() override;
     void OnPanelClosed() override;
 
@@ -121,7 +121,7 @@ private:
     void DrawOnceForVideo(bool isRare);
 
     void InitSupplyRow(const Goods& goods, const Callback<int, bool>& buy);
-    void GiveForVideo(const Goods& goods, int index, Ref<Object> target);
+    void GiveForVideo(const Goods& goods, int index, const Ref<Object>& target);
     bool SellCurrency(const Goods& goods, int index, const Object* target);
     void SellTickets(const Goods& goods, int index);
     SupplyItem* CellOf(const Goods& goods, int index) const;

@@ -23,6 +23,7 @@ Json RunGallery(const Options& options, const std::filesystem::path& folder, con
     ShootTutorial(album);
     ShootShell(album);
     ShootGrowth(album);
+    ShootShop(album);
     ShootFight(album);
 
     ShootMaps(album);

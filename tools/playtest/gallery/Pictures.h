@@ -10,6 +10,7 @@ void ShootGuns(Album& album);
 void ShootTutorial(Album& album);
 void ShootShell(Album& album);
 void ShootGrowth(Album& album);
+void ShootShop(Album& album);
 void ShootFight(Album& album);
 
 void ShootMaps(Album& album);
