@@ -83,11 +83,13 @@ void Populate(const Physics::BareCrowd& crowd) {
     }
 }
 
-/// Steers the character round its circle, and heals it.
+/// Walks the character round its circle, whatever crowd is in the way, and heals it.
 void Walk(int frame) {
     const Ref player = PlayerController::I();
     player->ResetHealth();
-    Stick(Normalized(OnCircle(static_cast<float>(frame) * kFrameSeconds + 0.3f) - player->GetObject().Position()));
+    const float seconds = static_cast<float>(frame) * kFrameSeconds;
+    player->GetObject().SetPosition(OnCircle(seconds));
+    Stick(Normalized(OnCircle(seconds + 0.3f) - OnCircle(seconds)));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "playtest/driver/Launch.h"
+#include "playtest/driver/Profiles.h"
 
 /// The program's modes (docs/playtest.md). Each launches the game and answers its last line, whose `ok` decides the
 /// exit status.
@@ -16,6 +16,7 @@ using Json = nlohmann::ordered_json;
 void RunScript(const Options& options, std::istream& commands, std::ostream& answers);
 Json RunCheck(const Options& options);
 Json RunGallery(const Options& options, const std::filesystem::path& folder, const std::string& only);
+Json RunMonkey(const Options& options, Stage stage, double minutes);
 /// `picture`, unless empty, is where to write the last frame.
 Json RunBench(const Options& options, int zombies, const std::string& picture);
 

@@ -55,6 +55,15 @@ int Run(int argc, char** argv) {
     gallery->add_option("folder", folder)->required();
     gallery->add_option("--only", only, "Only the pictures whose names contain this");
 
+    double minutes = 5;
+    Stage stage = Stage::Empty;
+    const std::map<std::string, Stage> stages{
+        {"empty", Stage::Empty}, {"beginner", Stage::Beginner}, {"mid", Stage::MidGame}, {"rich", Stage::Rich}};
+    auto* monkey = mode("monkey", "Plays at random", [&] { return RunMonkey(options, stage, minutes); });
+    monkey->add_option("--minutes", minutes, "Of game time")->capture_default_str();
+    monkey->add_option("--start", stage, "What to add to the profile first")
+        ->transform(CLI::CheckedTransformer(stages));
+
     int zombies = 300;
     std::string picture;
     auto* bench = mode("bench", "Times a frame in a crowd", [&] { return RunBench(options, zombies, picture); });

@@ -65,6 +65,7 @@ private:
 };
 
 Thumb thumb;
+std::function<void()> watcher;
 
 Vec2 ReachablePoint(std::string_view target) {
     const Object& object = Require(target);
@@ -82,6 +83,7 @@ void Touch(Kind kind, Vec2 point) {
 void Frame() {
     thumb.BeforeFrame();
     Application::RunFrame(kFrameSeconds);
+    if (watcher) watcher();
 }
 
 void Wait(double seconds) {
@@ -127,9 +129,14 @@ void Stick(Vec2 tilt) { thumb.tilt = tilt; }
 
 void Away(double seconds) {
     Application::GoOut();
+    if (watcher) watcher();
     WallClock::Advance(seconds);
     Application::ComeBack();
     Frame();
 }
+
+FrameWatcher::FrameWatcher(std::function<void()> look) { watcher = std::move(look); }
+
+FrameWatcher::~FrameWatcher() { watcher = nullptr; }
 
 } // namespace holdout::playtest

@@ -34,4 +34,13 @@ void Stick(Vec2 tilt);
 /// The application goes out, the wall clock moves, and it comes back.
 void Away(double seconds);
 
+/// While it lives, its function is called wherever the game saves: after every frame, and after going out.
+class FrameWatcher {
+public:
+    explicit FrameWatcher(std::function<void()> look);
+    FrameWatcher(const FrameWatcher&) = delete;
+    FrameWatcher& operator=(const FrameWatcher&) = delete;
+    ~FrameWatcher();
+};
+
 } // namespace holdout::playtest
