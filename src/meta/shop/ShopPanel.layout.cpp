@@ -13,7 +13,7 @@ using namespace Kit;
 
 // The boxes and the day's offers fit the shortest screen together; the supplies are scrolled to.
 constexpr float kSectionWidth = 726, kHeadHeight = 86, kFootHeight = 20, kGap = 8;
-constexpr Vec2 kCellSize{226, 246}, kBoxSize{343, 306};
+constexpr Vec2 kCellSize{226, 246}, kPackSize{226, 296}, kBoxSize{343, 306};
 constexpr Color kSand = Color::Hex(0xf3dcb0);
 
 /// A block of the list: a heading at its top left, and room for a body of that height below.
@@ -38,8 +38,8 @@ struct CellFrame {
 /// A cream card: a title, a window for the goods, a price button, and the veil of a sold-out cell.
 CellFrame DressCell(Object& cell, std::string_view window, std::string button, std::string_view currency) {
     Decal(cell, "Bg", Fill(), Theme::kInset);
-    Text& title = Label(cell, "Name", Band(Anchor::Top, -28, 34, 14), "", Theme::kBody.Size(26));
-    Image& pane = Decal(cell, "Window", Band(Anchor::Top, -103, 114, 12), window);
+    Text& title = Label(cell, "Name", Band(Anchor::Top, -28, 34, 44), "", Theme::kBody.Size(26));
+    Image& pane = Decal(cell, "Window", Fill({12, 46, 12, 86}), window);
     const ButtonParts buy = Slab(cell, std::move(button), Band(Anchor::Bottom, 47, 72, 12),
                                  {.priceIcon = currency, .price = "0", .pressEffect = false}, {});
     Object& veil = Decal(cell, "SoldOut", Fill(Insets::All(3)), Theme::kFlat, Color::Hex(0x221a2e, 0.45f)).GetObject();
@@ -60,9 +60,10 @@ void BuildDailyCell(Object& cell, DailyItem& item) {
 
     Object& window = frame.window.GetObject();
     Decal(window, "Glow", At({0, 3}, {150, 100}), Theme::kGlow, Color::Hex(0xffffff, 0.5f));
-    item.itemIconImage = Picture(Node(window, "Stage", At({0, 3}, Vec2(0))), "Icon", Sized(Vec2(110)));
-    item.itemIconImage->GetObject().SetLocalScale(0.8f);
-    item.itemShardQuailtyImage = Picture(window, "Shard", At(Anchor::TopLeft, {28, -28}, Vec2(38)));
+    Object& stage = Node(window, "Stage", At({0, 1}, Vec2(0)));
+    stage.SetLocalScale(0.9f);
+    item.itemIconImage = Picture(stage, "Icon", Sized(Vec2(110)));
+    item.itemShardQuailtyImage = Picture(cell, "Shard", At(Anchor::TopLeft, {29, -28}, Vec2(32)));
     item.countText = Label(window, "Count", Band(Anchor::Bottom, 27, 36, 12), "", Theme::kLabel.Right());
 
     // The video mark comes at its native size, so it is scaled down inside the coin's place in the row.
@@ -73,7 +74,7 @@ void BuildDailyCell(Object& cell, DailyItem& item) {
 }
 
 SupplyItem& AddPack(Object& shelf, const std::string& button, int index) {
-    Object& cell = Node(shelf, "SupplyItem", Sized(kCellSize));
+    Object& cell = Node(shelf, "SupplyItem", Sized(kPackSize));
     auto& item = cell.Add<SupplyItem>();
     const CellFrame frame = DressCell(cell, Theme::kFlat, button, "icons/diamond");
     item.titleText = frame.title;
@@ -84,9 +85,10 @@ SupplyItem& AddPack(Object& shelf, const std::string& button, int index) {
 
     frame.window.color = kSand;
     Object& window = frame.window.GetObject();
-    const float size = 100 + 14 * static_cast<float>(index); // a bigger pack looks it
-    item.backgroundImage = Picture(window, "Pack", At({-16, 2}, Vec2(size)));
-    item.countText = Label(window, "Count", Band(Anchor::Bottom, 22, 40, 10), "", Theme::kLabel.Size(32).Right());
+    const float size = 104 + 13 * static_cast<float>(index); // a bigger pack looks it
+    item.backgroundImage = Picture(window, "Pack", At({0, 18}, Vec2(size)));
+    Object& pill = Decal(window, "Amount", At(Anchor::Bottom, {0, 24}, {140, 40}), Theme::kPill).GetObject();
+    item.countText = Label(pill, "Count", Fill({.left = 12, .right = 12}), "");
     return item;
 }
 
@@ -110,7 +112,7 @@ BoxParts AddBox(Object& body, const BoxLook& look, Action onSingle, Action onTen
     Object& window =
         Decal(card, "Window", Band(Anchor::Top, -100, 176, 12), Toned(Theme::kCell, look.tone)).GetObject();
     Decal(window, "Glow", At({-72, 2}, Vec2(170)), Theme::kGlow, Color::Hex(0xffffff, 0.7f));
-    Picture(window, "Box", At({-72, 16}, Vec2(184)), look.picture);
+    Picture(window, "Box", At({-72, 12}, Vec2(160)), look.picture);
     Skeleton(window, "Sparkle", At({-72, 8}, Vec2(0)), Theme::kSparkle, Theme::kIdle);
     Label(window, "Title", At({80, 34}, {140, 46}), look.title, Theme::kHeading.Size(34));
     Text& tickets = Counter(window, "Tickets", At({86, -28}, {124, 46}), look.ticket).text;
@@ -182,15 +184,15 @@ void BuildOffers(Object& list, ShopPanel& panel) {
 }
 
 ShopPanel::SupplyRow BuildShelf(Object& list, std::string name, std::string_view title, const std::string& button) {
-    Object& shelf = Row(Section(list, std::move(name), title, kCellSize.y), "Packs", Body(), kGap).GetObject();
+    Object& shelf = Row(Section(list, std::move(name), title, kPackSize.y), "Packs", Body(), kGap).GetObject();
     ShopPanel::SupplyRow cells;
     for (int index = 0; index < ShopPanel::kPacksPerRow; ++index) cells.emplace_back(AddPack(shelf, button, index));
     return cells;
 }
 
 void Build(Object& root, ShopPanel& panel) {
-    const ScrollParts scroll = ScrollList(root, "List", Fill({.top = 104, .bottom = 146}), 10);
-    scroll.layout.padding = {.top = 2, .bottom = 36};
+    const ScrollParts scroll = ScrollList(root, "List", Fill({.top = 110, .bottom = 146}), 10);
+    scroll.layout.padding = {.bottom = 36};
     Object& list = scroll.content;
     BuildBoxes(list, panel);
     BuildOffers(list, panel);
