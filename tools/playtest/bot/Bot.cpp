@@ -184,7 +184,7 @@ private:
 
 void WaitForBattle() {
     WaitUntil(
-        "a battle", [] { return MapManager::I() && !IsOpen("SceneLoadingPanel"); }, 10);
+        "a battle", [] { return MapManager::I() && MapManager::I()->levelData && !IsOpen("SceneLoadingPanel"); }, 10);
 }
 
 /// False when the time ran out first.

@@ -21,14 +21,19 @@ struct Repertoire {
 };
 
 const Repertoire kRepertoires[] = {
-    {"character/(front|back|side)", {"idle", "walking"}},
-    {"character/portrait|ui/sparkle|ui/red_dot", {"idle"}},
+    {"character/front", {"idle", "walking"}},
+    {"character/back", {"idle", "walking"}},
+    {"character/side", {"idle", "walking"}},
+    {"character/portrait", {"idle"}},
+    {"ui/sparkle", {"idle"}},
+    {"ui/red_dot", {"idle"}},
     {"zombies/[^/]+", {"Born", "Move", "Attack", "Hurt"}},
     {"guns/[^/]+", {"idle", "roading", "shotfire"}},
     {"towers/[^/]+", {"lv1", "lv2", "lv3", "lv1-anima", "lv2-anima", "lv3-anima"}},
     {"effects/spawn", {"born1", "born2", "born3", "born4", "born5"}},
     {"effects/death", {"death1", "death2", "death3", "death4", "death5"}},
-    {"effects/hit_(zombie|wall)", {"HZVFX1", "HZVFX2", "HZVFX3"}},
+    {"effects/hit_zombie", {"HZVFX1", "HZVFX2", "HZVFX3"}},
+    {"effects/hit_wall", {"HZVFX1", "HZVFX2", "HZVFX3"}},
     {"effects/footstep", {"PVFX1", "PVFX2", "PVFX3", "PVFX4"}},
     {"effects/poison", {"thorw", "explore"}},
     {"dioramas/level\\d+", {"Move"}},
