@@ -145,8 +145,8 @@ TEST(Killed, DISABLED_TwoHundredTimes) { KillAndReopen(10, 20); }
 
 // ---- Saved values are damaged
 
-const Prefs::Value kBadValues[] = {"}{街", "[-1,2147483647]", "-1", "9223372036854775807", -7,
-                                   std::numeric_limits<int>::max(), 3e38f};
+const Prefs::Value kBadValues[] = {
+    "}{街", "[-1,2147483647]", "-1", "9223372036854775807", -7, std::numeric_limits<int>::max(), 3e38f};
 
 void MakeLivedInProfile(const fs::path& folder) {
     const auto live = [&] {
