@@ -8,14 +8,14 @@ namespace holdout {
 /// Dims the screen while a gun card is dragged, but for the character on whom it is to be dropped.
 class MaskPanel final : public PanelBase {
 public:
-    Ref<Image> characterMask; ///< Its rectangle is the lit oval.
+    Ref<Image> characterMask; ///< The frame of the lit window.
     Ref<Image> weaponMask;    ///< The glow behind the card, anchored at the centre.
     Ref<Graphic> maskBG;
 
     /// The dragged card moves `weaponMask` itself.
     void SetWeaponMaskPosition() {}
 
-    /// Puts the lit oval round the figure, wherever that is now. Nothing for a null one.
+    /// Puts the lit window round the figure, wherever that is now. Nothing for a null one.
     void Highlight(const Object* figure);
 
     static void RegisterTemplate();

@@ -7,16 +7,16 @@
 namespace holdout {
 namespace {
 
-/// Of the oval, over the figure's rectangle.
-constexpr Vec2 kOvalGrowth{1.14f, 1.08f};
+/// Round the figure, on each side.
+constexpr float kWindowMargin = 12;
 
 } // namespace
 
 void MaskPanel::Highlight(const Object* figure) {
     if (!figure || !characterMask) return;
-    Object& oval = characterMask->GetObject();
-    oval.SetPosition(figure->WorldRect().Center());
-    oval.SetSize(figure->Size() * kOvalGrowth);
+    Object& window = characterMask->GetObject();
+    window.SetPosition(figure->WorldRect().Center());
+    window.SetSize(figure->Size() + 2 * kWindowMargin);
 }
 
 void MaskPanel::RegisterTemplate() {
@@ -28,8 +28,8 @@ void MaskPanel::RegisterTemplate() {
         panel.maskBG = curtain;
 
         panel.characterMask = Decal(root, "CharacterMask", Sized(Vec2(380)), Theme::kRing, Theme::kGold);
-        curtain.hole = panel.characterMask->GetObject();
-        Object& tag = Decal(*curtain.hole, "Tag", At(Anchor::Bottom, {0, -26}, {250, 56}), Theme::kPill).GetObject();
+        curtain.OpenInside(panel.characterMask->GetObject());
+        Object& tag = Decal(*curtain.hole, "Tag", At(Anchor::Bottom, {0, 0}, {210, 50}), Theme::kPill).GetObject();
         Label(tag, "Text", Fill({16, 0, 16, 0}), "拖到这里装备", Theme::kLabel.Colored(Theme::kGold));
         panel.weaponMask = Decal(root, "WeaponMask", Sized({400, 500}), Theme::kGlow, Theme::kGold);
     });

@@ -110,6 +110,7 @@ TEST_F(TutorialTest, StepFourComesOverTheBonusChoiceAndLeavesItToThePlayer) {
     Tap("GamePanel/NextRound");
     WaitUntil(
         "the bonus choice", [] { return IsOpen("OneOutOfThreePanel"); }, 120);
+    ExpectLit("OneOutOfThreePanel/Cards");
     TapSteps({4});
     EXPECT_FALSE(PlayerData::IsTutorial1Completed());
     TapSteps({5});

@@ -8,7 +8,7 @@ namespace holdout {
 namespace {
 
 // The rules give these pictures their native size; their parents' scale fits them to the card.
-constexpr float kGunStageScale = 0.94f, kTowerStageScale = 0.68f, kBadgeScale = 0.46f;
+constexpr float kGunStageScale = 0.92f, kTowerStageScale = 0.68f, kBadgeScale = 0.46f;
 
 template <class Card>
 const Template& RegisterCard(std::string_view name, void (CollectionCard::*buildFace)(Object&), float stageScale) {

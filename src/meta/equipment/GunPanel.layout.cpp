@@ -41,9 +41,9 @@ void BuildFigure(Object& showcase, GunPanel& panel) {
     Object& alcove = Decal(side, "Alcove", Fill({.right = 8, .bottom = 40}), Theme::kWell).GetObject();
     Object& backLight = Node(alcove, "BackLight", Fill(Insets::All(4)));
     backLight.Add<RectClip>();
-    Decal(backLight, "Rays", At({0, 30}, Vec2(520)), "ui/shine/rays", Theme::kGold.WithAlpha(0.55f));
+    Decal(backLight, "Rays", At({0, 30}, Vec2(820)), "ui/shine/rays", Theme::kGold.WithAlpha(0.42f));
 
-    Object& character = Node(alcove, "Character", At({0, 18}, {250, 350}));
+    Object& character = Node(alcove, "Character", At({0, 22}, {246, 356}));
     panel.character = character;
     Object& body = Skeleton(character, "Body", At({-4, 0}, Vec2(0)), "character/portrait", Theme::kIdle).GetObject();
     body.SetLocalScale(0.78f);
@@ -70,7 +70,7 @@ void BuildStatRow(Object& rows, std::size_t index, GunPanel& panel) {
     Object& row = Node(rows, "Row").Stretch({0, top(index + 1)}, {1, top(index)});
     if (index % 2 == 0) Decal(row, "Stripe", Fill(), Theme::kFlat, kWhite.WithAlpha(0.05f));
     const auto cell = [](float x, Vec2 size) { return At(Anchor::Left, {x, 0}, size); };
-    const TextStyle value = Theme::kLabel.Size(26);
+    const TextStyle value = Theme::kLabel.Size(28);
     Picture(row, "Icon", cell(kStatX + 10, Vec2(36)), kStats[index].icon);
     Label(row, "Stat", cell(kStatX + 58, {54, 34}), kStats[index].name, Theme::kHint.Size(24));
     panel.equipmentGunInfo.emplace_back(Label(row, "Equipped", cell(kEquippedX, {kValueWidth, 34}), "", value));

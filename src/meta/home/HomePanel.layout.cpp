@@ -10,7 +10,7 @@ using namespace Kit;
 using Handler = void (HomePanel::*)();
 
 // The rows hang at fractions of the screen's height, so that a tall screen spreads them out.
-constexpr Vec2 kTitleRow{0.5f, 0.868f}, kStageRow{0.5f, 0.572f}, kProgressRow{0.5f, 0.292f}, kStartRow{0.5f, 0.2f};
+constexpr Vec2 kTitleRow{0.5f, 0.868f}, kStageRow{0.5f, 0.578f}, kProgressRow{0.5f, 0.292f}, kStartRow{0.5f, 0.2f};
 constexpr float kArrowRow = 0.49f;
 
 constexpr float kCarouselScale = 1.6f;
@@ -139,7 +139,7 @@ void BuildOnlineReward(Object& root, HomePanel& panel) {
 
     Object& count = Node(whole, "Count");
     count.SetLocalScale(1 / kZoom);
-    panel.onlineRewardText = Label(count, "Text", At({4, -14}, {70, 28}), "", Theme::kSmall.Right());
+    panel.onlineRewardText = Label(count, "Text", At({0, -13}, {70, 28}), "", Theme::kSmall.Right());
 }
 
 void BuildRewardTip(Object& root, HomePanel& panel) {

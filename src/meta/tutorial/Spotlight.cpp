@@ -4,7 +4,7 @@ namespace holdout {
 
 void Spotlight::OnEnable() {
     if (marks) marks->SetActive(false);
-    if (curtain) curtain->hole = hole;
+    if (curtain && ring) curtain->OpenInside(*ring);
     OnLateUpdate();
 }
 
@@ -20,11 +20,18 @@ void Spotlight::OnLateUpdate() {
 
 void Spotlight::PlaceSpeech() {
     const Object& self = GetObject();
-    const float y = self.LocalPosition().y;
-    const float reach = (self.Size().y + speech->Size().y) / 2;
-    const float limit = (self.Parent()->Size().y - speech->Size().y) / 2;
-    const float wanted = y < 0 ? y + reach + clearanceAbove : y - reach - clearanceBelow;
-    speech->SetLocalPosition({0, std::max(-limit, std::min(wanted, limit))});
+    const Rect screen = self.Parent()->WorldRect();
+    const float scale = self.WorldScale().y;
+    Rect taken = self.WorldRect();
+    const bool above = taken.Center().y < screen.Center().y;
+    taken.max.y += clearanceAbove * scale;
+    taken.min.y -= clearanceBelow * scale;
+    if (const Rect other = alsoInView ? alsoInView() : Rect(); !other.Empty()) {
+        taken = taken.Including(other.min).Including(other.max);
+    }
+    const float half = speech->Size().y * scale / 2;
+    const float wanted = above ? taken.max.y + half : taken.min.y - half;
+    speech->SetPosition({screen.Center().x, std::max(screen.min.y + half, std::min(wanted, screen.max.y - half))});
 }
 
 } // namespace holdout

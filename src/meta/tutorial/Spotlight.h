@@ -14,11 +14,12 @@ public:
 
     // Each of the following is optional.
     Ref<Object> marks;    ///< Hidden until the target has been found.
-    Ref<Curtain> curtain; ///< Gets `hole` as its hole.
-    Ref<Object> hole;
+    Ref<Curtain> curtain; ///< Opens inside `ring`.
+    Ref<Object> ring;
     Ref<Object> speech; ///< A sibling, moved to whichever side of the target has more room.
     /// Canvas units between the target and the speech.
     float clearanceAbove = 0, clearanceBelow = 0;
+    Target alsoInView = nullptr; ///< Something else that the speech must not cover.
 
     void OnEnable() override;
     void OnLateUpdate() override;

@@ -11,6 +11,8 @@ namespace {
 using namespace Kit;
 
 constexpr Vec2 kSpeechSize{730, 310};
+constexpr float kSpeechGap = 18, kArrowSize = 96;
+constexpr Insets kCardMargin = Insets::All(12), kFigureMargin = Insets::All(12);
 constexpr Color kDimming = Theme::kBackdrop.WithAlpha(0.68f);
 constexpr std::string_view kHand = "icons/hand";
 constexpr Vec2 kFingertip{0.17f, 0.97f}; ///< as a pivot
@@ -18,6 +20,16 @@ constexpr std::string_view kTapOn = "点击屏幕继续";
 
 struct Lines {
     std::string_view title, text, prompt;
+};
+
+/// Its object springs up whenever it appears.
+class PopIn final : public Component {
+public:
+    void OnEnable() override {
+        Tween::Kill(GetObject());
+        GetObject().SetLocalScale(0.85f);
+        Tween::Scale(GetObject(), 1, 0.25f).With(Ease::OutBack).Unscaled();
+    }
 };
 
 /// Builds the steps from the guide's speech and the marks on what she talks about.
@@ -31,9 +43,9 @@ public:
 private:
     Object& TapStep(Object& root, std::string name, void (TurorialPanel::*onClick)());
     Object& Speech(Object& step, const Lines& lines, Vec2 anchor = Anchor::Center, float y = 0);
-    Spotlight& Light(Object& step, Spotlight::Target target, Curtain& curtain, Vec2 growth);
-    void AddArrow(Spotlight& light);
-    void Explain(Object& step, Spotlight::Target target, Vec2 growth, const Lines& lines);
+    Spotlight& Light(Object& step, Spotlight::Target target, Curtain* curtain, Insets margin);
+    void AddArrow(Spotlight& light, Vec2 side);
+    Spotlight& Explain(Object& step, Spotlight::Target target, Insets margin, const Lines& lines);
     void BuildUnlockStep(Object& frame, Curtain& curtain);
     void BuildEquipStep(Object& frame);
 
@@ -46,14 +58,10 @@ Object& Hidden(Object& parent, std::string name) {
     return step;
 }
 
-Curtain& Dim(Object& step) {
+Curtain& Dim(Object& step, Color color = kDimming) {
     Curtain& curtain = Node(step, "Dimming").Add<Curtain>();
-    curtain.color = kDimming;
+    curtain.color = color;
     return curtain;
-}
-
-Spotlight& Follow(Object& step, std::string name, Spotlight::Target target) {
-    return Node(step, std::move(name), Sized(Vec2(0))).Add<Spotlight>(target);
 }
 
 /// Swallows every press outside the opening's rectangle.
@@ -76,16 +84,17 @@ Image& Hand(Object& parent) {
 
 /// The pad and the bonus choice cannot show together, so the lesson on pads brings its own picture.
 void DrawUpgrade(Object& step) {
-    Object& board = Decal(step, "Diagram", At({0, 170}, {660, 270}), Theme::kFrame).GetObject();
+    Object& board = Decal(step, "Diagram", At({0, 160}, {730, 270}), Theme::kFrame).GetObject();
+    board.Add<PopIn>();
     const auto scene = [&](float x, std::string_view caption) -> Object& {
         Object& well = Decal(board, "Scene", At({x, 26}, {170, 160}), Theme::kWell).GetObject();
         Label(well, "Caption", At(Anchor::Bottom, {0, -30}, {190, 40}), caption);
         return well;
     };
-    Picture(scene(-214, "攒够银币"), "Silver", Sized(Vec2(104)), "icons/silver");
+    Picture(scene(-236, "攒够银币"), "Silver", Sized(Vec2(104)), "icons/silver");
     Picture(scene(0, "站上升级台"), "Pad", Sized(Vec2(110)), "icons/upgrade");
-    Picture(scene(214, "火力更强"), "Tower", Sized(Vec2(136)), "icons/tab/tower");
-    for (const float x : {-107.f, 107.f})
+    Picture(scene(236, "火力更强"), "Tower", Sized(Vec2(136)), "icons/tab/tower");
+    for (const float x : {-118.f, 118.f})
         Picture(board, "Then", At({x, 26}, Vec2(40)), Theme::kPlayMark).color = Theme::kGold;
 }
 
@@ -97,6 +106,7 @@ Object& Steps::TapStep(Object& root, std::string name, void (TurorialPanel::*onC
 
 Object& Steps::Speech(Object& step, const Lines& lines, Vec2 anchor, float y) {
     Object& speech = Node(step, "Speech", At(anchor, {0, y}, kSpeechSize));
+    speech.Add<PopIn>();
     Object& stand = Node(speech, "Stand", At(Anchor::BottomLeft, {112, 160}, Vec2(0)));
     Object& frame = Decal(speech, "Frame", Fill({.top = 84}), Theme::kFrame).GetObject();
     stand.SetAsLastSibling();
@@ -109,50 +119,59 @@ Object& Steps::Speech(Object& step, const Lines& lines, Vec2 anchor, float y) {
     return speech;
 }
 
-Spotlight& Steps::Light(Object& step, Spotlight::Target target, Curtain& curtain, Vec2 growth) {
-    Spotlight& light = Follow(step, "Target", target);
+Spotlight& Steps::Light(Object& step, Spotlight::Target target, Curtain* curtain, Insets margin) {
+    Spotlight& light = Node(step, "Target", Sized(Vec2(0))).Add<Spotlight>(target);
     light.marks = Node(light.GetObject(), "Marks");
-    light.hole = Decal(*light.marks, "Ring", Fill(), Theme::kRing, Theme::kGold).GetObject();
-    light.hole->Stretch(0.5f - growth / 2.f, 0.5f + growth / 2.f);
+    const Spot around = Fill({-margin.left, -margin.top, -margin.right, -margin.bottom});
+    light.ring = Decal(*light.marks, "Ring", around, Theme::kRing, Theme::kGold).GetObject();
     light.curtain = curtain;
-    light.clearanceAbove = 170;
-    light.clearanceBelow = 50;
+    light.clearanceAbove = margin.top + kSpeechGap;
+    light.clearanceBelow = margin.bottom + kSpeechGap;
     return light;
 }
 
-void Steps::AddArrow(Spotlight& light) {
-    Object& stand = Node(*light.hole, "Pointer", At(Anchor::Top, {0, 50}, Vec2(0)));
-    _panel.arrow.emplace_back(Picture(stand, "Arrow", Sized(Vec2(96)), "icons/arrow"));
+/// `side` is the top or the bottom.
+void Steps::AddArrow(Spotlight& light, Vec2 side) {
+    const bool above = side == Anchor::Top;
+    Object& stand = Node(*light.ring, "Pointer", At(side, {0, above ? 50 : -50}, Vec2(0)));
+    stand.SetLocalScale({1, above ? 1 : -1});
+    _panel.arrow.emplace_back(Picture(stand, "Arrow", Sized(Vec2(kArrowSize)), "icons/arrow"));
+    (above ? light.clearanceAbove : light.clearanceBelow) += kArrowSize;
 }
 
-void Steps::Explain(Object& step, Spotlight::Target target, Vec2 growth, const Lines& lines) {
-    Spotlight& light = Light(step, target, Dim(step), growth);
-    AddArrow(light);
+Spotlight& Steps::Explain(Object& step, Spotlight::Target target, Insets margin, const Lines& lines) {
+    Spotlight& light = Light(step, target, &Dim(step), margin);
     light.speech = Speech(step, lines);
+    return light;
 }
 
 void Steps::BuildBattleLesson(Object& root) {
     _panel.step_1 = TapStep(root, "Step1", &TurorialPanel::OnClickStep1);
-    Explain(
-        *_panel.step_1, TutorialTargets::Stick, Vec2(1.25f),
+    Spotlight& stick = Explain(
+        *_panel.step_1, TutorialTargets::Stick, Insets::All(26),
         {"移动与射击", "幸存者，可算联系上你了！\n拖动摇杆或按 WASD 移动，\n枪会自动瞄准开火，专心走位就好。", kTapOn});
+    AddArrow(stick, Anchor::Top);
 
     _panel.step_2 = TapStep(root, "Step2", &TurorialPanel::OnClickStep2);
-    Explain(*_panel.step_2, TutorialTargets::BuildCell, Vec2(1.6f),
-            {"建造防御塔", "一个人可守不住整条街。\n走到建造格上站一会儿，\n就能花银币造出一座防御塔！", kTapOn});
+    Spotlight& cell =
+        Explain(*_panel.step_2, TutorialTargets::BuildCell, Insets::All(20),
+                {"建造防御塔", "一个人可守不住整条街。\n走到建造格上站一会儿，\n就能花银币造出一座防御塔！", kTapOn});
+    AddArrow(cell, Anchor::Top);
 
     _panel.step_3 = TapStep(root, "Step3", &TurorialPanel::OnClickStep3);
-    Explain(*_panel.step_3, TutorialTargets::NextRoundButton, {1.4f, 1.7f},
-            {"迎战尸潮", "塔造好后，点这个按钮开战。\n就算不点，僵尸一分钟后也会来。\n开打后就不能建造了，先布好防！",
-             kTapOn});
+    Spotlight& button =
+        Explain(*_panel.step_3, TutorialTargets::NextRoundButton, Insets::All(22),
+                {"迎战尸潮",
+                 "塔造好后，点这个按钮开战。\n就算不点，僵尸一分钟后也会来。\n开打后就不能建造了，先布好防！", kTapOn});
+    AddArrow(button, Anchor::Bottom);
+    stick.alsoInView = cell.alsoInView = button.alsoInView = TutorialTargets::Survivor;
 
     _panel.step_4 = TapStep(root, "Step4", &TurorialPanel::OnClickStep4);
-    Speech(*_panel.step_4,
-           {"强化三选一", "漂亮，守住了！\n每打退一波，都能挑一张强化卡，\n效果会保留到这场战斗结束。", kTapOn},
-           Anchor::Bottom, 170);
+    Explain(*_panel.step_4, TutorialTargets::BonusCards, {24, 24, 24, 112},
+            {"强化三选一", "漂亮，守住了！\n每打退一波，都能挑一张强化卡，\n效果会保留到这场战斗结束。", kTapOn});
 
     _panel.step_5 = TapStep(root, "Step5", &TurorialPanel::OnClickStep5);
-    Dim(*_panel.step_5);
+    Dim(*_panel.step_5, kDimming.WithAlpha(0.9f));
     DrawUpgrade(*_panel.step_5);
     Speech(*_panel.step_5,
            {"升级防御塔", "选好卡，去看看你的防御塔吧。\n站上它旁边的升级台就能升级。\n这条街就交给你啦！", kTapOn},
@@ -162,9 +181,8 @@ void Steps::BuildBattleLesson(Object& root) {
 void Steps::BuildUnlockStep(Object& frame, Curtain& curtain) {
     Object& step = Hidden(frame, "Unlock");
     _panel.step_6_2 = step;
-    Spotlight& light = Light(step, TutorialTargets::GunCard, curtain, {1.5f, 1.36f});
+    Spotlight& light = Light(step, TutorialTargets::GunCard, &curtain, kCardMargin);
     FenceIn(light.GetObject());
-    light.clearanceAbove = light.clearanceBelow = 60;
     light.speech = Speech(
         step, {"解锁新枪", "碎片正好够解锁 MAC10！\n这把冲锋枪射速飞快，\n对付成群的僵尸最合适。", "点击亮起的卡片"});
     _panel.hand = Hand(Node(*light.marks, "Pointer", At({22, -16}, Vec2(0))));
@@ -173,11 +191,11 @@ void Steps::BuildUnlockStep(Object& frame, Curtain& curtain) {
 void Steps::BuildEquipStep(Object& frame) {
     Object& step = Hidden(frame, "Equip");
     _panel.step_6_3 = step;
-    _panel.position1 = Follow(step, "From", TutorialTargets::GunCard).GetObject();
-    _panel.position2 = Follow(step, "To", TutorialTargets::Character).GetObject();
+    _panel.position1 = Light(step, TutorialTargets::GunCard, nullptr, kCardMargin).GetObject();
+    _panel.position2 = Light(step, TutorialTargets::Character, nullptr, kFigureMargin).GetObject();
     FenceIn(*_panel.position1);
     Speech(step, {"装备枪械", "解锁成功！\n按住这张卡片，\n把它拖到角色身上就能换枪。", "拖动卡片到角色身上"},
-           Anchor::Bottom, 170);
+           Anchor::Bottom, kSpeechSize.y / 2 - 4);
     _panel.equipmentHand = Hand(step);
 }
 
@@ -190,9 +208,9 @@ void Steps::BuildHomeLesson(Object& root) {
     Object& tab = Hidden(frame, "OpenGuns");
     _panel.step_6_1 = tab;
     tab.Add<EventTrigger>();
-    Spotlight& light = Light(tab, TutorialTargets::GunTab, curtain, Vec2(1.6f));
+    Spotlight& light = Light(tab, TutorialTargets::GunTab, &curtain, {32, 20, 32, 48});
     Clickable(Node(light.GetObject(), "GunIcon", Fill(Insets::All(-30))), {&_panel, &TurorialPanel::OnClickGunIcon});
-    AddArrow(light);
+    AddArrow(light, Anchor::Top);
     light.speech =
         Speech(tab, {"欢迎回到基地", "首战辛苦了！\n后勤给你留了一份见面礼，\n快到枪械库看看吧。", "点击下方的“枪械”"});
 
@@ -200,7 +218,7 @@ void Steps::BuildHomeLesson(Object& root) {
     BuildEquipStep(frame);
 
     _panel.step_7 = TapStep(root, "Step7", &TurorialPanel::OnClickStep7);
-    Light(*_panel.step_7, TutorialTargets::Character, curtain, {1.14f, 1.08f}).speech = Speech(
+    Light(*_panel.step_7, TutorialTargets::Character, &curtain, kFigureMargin).speech = Speech(
         *_panel.step_7,
         {"整装待发", "真精神！多收集碎片还能升级枪械。\n准备好了就回到“战斗”，\n把我们的街区一条条夺回来！", kTapOn});
 }

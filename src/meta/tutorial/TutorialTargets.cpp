@@ -3,6 +3,8 @@
 #include "battle/control/MapManager.h"
 #include "battle/map/TowerCell.h"
 #include "battle/screens/GamePanel.h"
+#include "battle/screens/OneOutOfThreePanel.h"
+#include "battle/units/PlayerController.h"
 #include "data/PlayerData.h"
 #include "engine/render/Camera.h"
 #include "meta/equipment/GunPanel.h"
@@ -11,6 +13,8 @@
 
 namespace holdout::TutorialTargets {
 namespace {
+
+constexpr Vec2 kSurvivorRoom{2, 2.6f}; ///< world units
 
 template <class Panel>
 const Panel* Get() {
@@ -24,6 +28,12 @@ Rect RectOf(const Object* object) { return object && object->ActiveInHierarchy()
 Rect Stick() {
     const auto* hud = Get<GamePanel>();
     return hud && hud->moveJoystick ? RectOf(hud->moveJoystick->ring) : Rect();
+}
+
+Rect Survivor() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !PlayerController::Exists()) return {};
+    return camera->ToScreen().Bounds(Rect::Around(PlayerController::I()->GetObject().Position(), kSurvivorRoom));
 }
 
 Rect BuildCell() {
@@ -42,6 +52,11 @@ Rect BuildCell() {
 Rect NextRoundButton() {
     const auto* hud = Get<GamePanel>();
     return hud && hud->btnNextRound ? RectOf(&hud->btnNextRound->GetObject()) : Rect();
+}
+
+Rect BonusCards() {
+    const auto* offer = Get<OneOutOfThreePanel>();
+    return offer ? RectOf(offer->_itemContainer) : Rect();
 }
 
 Rect GunTab() {
