@@ -27,6 +27,7 @@ std::array<float, GunPanel::kDifferenceRows> NumbersOf(const GunLevelData& row) 
 }
 
 void ShowNumber(Text* text, std::size_t row, float value) {
+    if (std::abs(value) < 0.05f) value = 0; // or it would read "-0.0"
     if (text) text->Format("{:.{}f}{}", value, kFormats[row].decimals, kFormats[row].suffix);
 }
 
