@@ -72,7 +72,8 @@ void MapManager::PlayRoundEndSilverAnimationAndAdvance() {
 
 Routine MapManager::LandRoundReward(int amount) {
     // A flight lands early when the application goes out, which must not end the round behind a pause or a defeat.
-    while (Time::Scale() == 0) co_await NextFrame{};
+    // Leaving those for home sets the scale back while this frame still runs, so time must really be passing again.
+    while (Time::Scale() == 0 || Time::Delta() == 0) co_await NextFrame{};
     AddCoin(amount);
     AdvanceToNextRound();
 }
