@@ -80,7 +80,7 @@ void OneOutOfThreeItem::Init(const CharacterBonusData* data) {
     _txtName->SetText(data->bonusName);
     ShowPicture(*_imgIcon, data->icon ? data->icon : GetIconSprite(data->bonusIconType));
     ShowPicture(*_imgWeaponIcon, GetWeaponIcon(*data));
-    _imgWeaponIcon->SetNativeSize();
+    FitWeaponIcon();
     ShowQuality(data->quality);
     ShowOutline(*data);
 }

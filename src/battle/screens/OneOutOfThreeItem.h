@@ -57,6 +57,8 @@ public:
 private:
     const Sprite* GetIconSprite(CharacterBonusData::BonusIconType type) const;
     const Sprite* GetWeaponIcon(const CharacterBonusData& data);
+    /// Scales the picture's parent so that a gun or tower of any size fills its badge.
+    void FitWeaponIcon();
     static Color GetColor(Quality quality);
     void ShowQuality(Quality quality);
     void ShowOutline(const CharacterBonusData& data);

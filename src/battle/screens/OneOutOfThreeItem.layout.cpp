@@ -31,12 +31,9 @@ void SetSprites(OneOutOfThreeItem& card) {
 void BuildShowcase(Object& body, OneOutOfThreeItem& card) {
     Object& window = Decal(body, "Window", Band(Anchor::Top, -150, 176, 14), Theme::kFlat, Theme::kNight).GetObject();
     Decal(window, "Rays", Sized(Vec2(176)), "ui/shine/rays", kWhite.WithAlpha(0.5f));
-    // The card's code sets the picture's own scale; the stage fits that to the window.
-    Object& stage = Node(window, "Stage", At({44, -42}, Vec2(0)));
-    stage.SetLocalScale(0.7f);
-    card._imgIcon = Picture(window, "Icon", At({-16, 16}, Vec2(132)));
-    stage.SetAsLastSibling();
-    card._imgWeaponIcon = Picture(stage, "Weapon", Sized(Vec2(100)));
+    card._imgIcon = Picture(window, "Icon", At({-20, 14}, Vec2(136)));
+    Object& badge = Picture(window, "Badge", At({60, -48}, Vec2(84)), "ui/badge").GetObject();
+    card._imgWeaponIcon = Picture(Node(badge, "Stage", At({0, 2}, Vec2(0))), "Weapon", Sized(Vec2(100)));
 }
 
 void Build(Object& root, OneOutOfThreeItem& card) {
@@ -54,7 +51,7 @@ void Build(Object& root, OneOutOfThreeItem& card) {
     card._txtName = Label(body, "Name", Band(Anchor::Top, -34, 44, 12), "", Theme::kHeading.Size(34));
     BuildShowcase(body, card);
     Object& note = Decal(body, "Note", Fill({14, 266, 14, 20}), Theme::kFlat, Theme::kCream).GetObject();
-    card._txtDescription = Label(note, "Description", Fill({6, 14, 6, 6}), "", Theme::kBody.Size(26).Wrapped());
+    card._txtDescription = Label(note, "Description", Fill({6, 14, 6, 6}), "", Theme::kBody.Size(28).Wrapped());
     Object& tag = Decal(body, "Tag", At(Anchor::Top, {0, -258}, {104, 36}), Theme::kPill).GetObject();
     card._txtTitle = Label(tag, "Title", Fill(), "", Theme::kSmall);
 
@@ -64,6 +61,14 @@ void Build(Object& root, OneOutOfThreeItem& card) {
 }
 
 } // namespace
+
+void OneOutOfThreeItem::FitWeaponIcon() {
+    constexpr Vec2 kRoom{84, 54};
+    _imgWeaponIcon->SetNativeSize();
+    Object& picture = _imgWeaponIcon->GetObject();
+    const Vec2 fit = kRoom / (picture.Size() * picture.LocalScale());
+    picture.Parent()->SetLocalScale(std::min(fit.x, fit.y));
+}
 
 void OneOutOfThreeItem::RegisterTemplate() { Template::Register<OneOutOfThreeItem>(std::string(kTemplate), Build); }
 

@@ -11,13 +11,14 @@ using namespace Kit;
 
 void Build(Object& root, OneOutOfThreePanel& panel) {
     Backdrop(root);
-    Object& body = Node(root, "Body", Sized({750, 1100}));
+    Object& body = Node(root, "Body", At({0, -30}, {750, 1100}));
     panel._root = body;
     panel._itemPrefab = Template::Find(OneOutOfThreeItem::kTemplate);
 
-    Decal(body, "Rays", At({0, 430}, Vec2(416)), "ui/shine/rays", Theme::kGold.WithAlpha(0.7f));
+    Decal(body, "Rays", At({0, 440}, Vec2(416)), "ui/shine/rays", Theme::kGold.WithAlpha(0.5f));
     Ribbon(body, "Ribbon", At({0, 430}, {560, 116}), "选择一项强化", Tone::Gold);
-    Label(body, "Hint", At({0, 344}, {600, 36}), "强化持续到本场战斗结束", Theme::kHint);
+    Object& hint = Decal(body, "Hint", At({0, 334}, {330, 44}), Theme::kPill).GetObject();
+    Label(hint, "Text", Fill(), "强化持续到本场战斗结束", Theme::kHint);
     panel._itemContainer = Row(body, "Cards", At({0, 70}, {750, OneOutOfThreeItem::kSize.y}), 16).GetObject();
 
     const Spot left = At({-170, -380}, {300, 96}), right = At({170, -380}, {300, 96});

@@ -18,7 +18,7 @@ void Build(Object& root, PausePanel& panel) {
     Label(popup.content, "Heading", Band(Anchor::Top, -top - 14, 40), "已获得的强化", Theme::kBody);
     Object& cards = Decal(popup.content, "Cards", Fill({8, top + 40, 8, 10}), Theme::kFlat, Theme::kNight).GetObject();
     const Vec2 cell = OneOutOfThreeItem::kSize * PausePanel::kCardScale;
-    const Shelf::Look look{3, cell, {3, 10}, "每守住一回合，就能选择一项强化", Theme::kHint};
+    const Shelf::Look look{3, cell, {3, 10}, "每守住一回合，就能选择一项强化", "icons/bonus/luck"};
     panel.oneOutThreeBGRoot = Shelf::Build(cards, {}, look).GetObject();
     panel.oneOutOfThreePrefab = Template::Find(OneOutOfThreeItem::kTemplate);
 

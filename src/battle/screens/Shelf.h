@@ -10,11 +10,10 @@ public:
     struct Look {
         int columns;
         Vec2 cell, spacing;
-        std::string_view emptyText;
-        TextStyle emptyStyle;
+        std::string_view emptyText, emptyIcon;
     };
 
-    /// Fills `parent` but for the insets. The items go under the object of the layout that it returns.
+    /// Fills a dark `parent` but for the insets. The items go under the object of the layout that it returns.
     static GridLayout& Build(Object& parent, Insets insets, const Look& look);
 
     void OnEnable() override { _view->SetOffset(0); }
