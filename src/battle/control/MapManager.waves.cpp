@@ -19,9 +19,7 @@ void MapManager::GenerateZombieForRound(bool isSkipWaitTime) {
     _zombieCount = 0;
     for (const WaveData& wave : round->waveDatas) {
         const float delay = wave.spawnTime + (isSkipWaitTime ? -round->waveDatas.front().spawnTime : kRoundWait);
-        // The timers warn of a delay of 0, which is what every skip asks for.
-        _waveTimers.push_back(QoviTimerManager::I()->AddTimer(std::max(delay, QoviTimerManager::MIN_TIMER_DURATION),
-                                                              {this, [this, &wave] { StartWave(wave); }}));
+        _waveTimers.push_back(QoviTimerManager::I()->AddTimer(delay, {this, [this, &wave] { StartWave(wave); }}));
         _zombieCount += static_cast<int>(wave.zombies.size());
         for (const ZombieName kind : wave.zombies) {
             if (std::ranges::count(kinds, kind) == 0) kinds.push_back(kind);

@@ -40,7 +40,6 @@ void GamePanel::OnPanelOpened() {
     ShowDifficultyFilter();
     btnPause->GetObject().SetActive(PlayerData::currentLevel != LevelName::教程关);
     HideHandHint();
-    CatchUp();
 }
 
 void GamePanel::OnPanelClosed() {
@@ -84,15 +83,6 @@ void GamePanel::SetListening(bool listening) {
     if (listening) btnNextRound->onClick.Add({this, &GamePanel::OnBtnNextRoundClicked});
 }
 
-/// After a revive: the round may have ended while the defeat screen was up.
-void GamePanel::CatchUp() {
-    const MapManager* map = MapManager::I();
-    if (!map) return;
-    ShowSilver(map->CurrentCoin());
-    ShowMagazine();
-    if (map->CurrentRound() != _shownRound) OnRoundChanged();
-}
-
 void GamePanel::ShowDifficultyFilter() {
     filter->sprite = DifficultyFilter(PlayerData::currentDifficulty);
     filter->color = kWhite;
@@ -100,8 +90,7 @@ void GamePanel::ShowDifficultyFilter() {
 }
 
 void GamePanel::OnRoundChanged() {
-    _shownRound = MapManager::I()->CurrentRound();
-    roundText->Format("{}/{}", _shownRound + 1, roundMax);
+    roundText->Format("{}/{}", MapManager::I()->CurrentRound() + 1, roundMax);
     btnNextRound->GetObject().SetActive(true);
     HideHandHint();
     if (handImage) _handHintCoroutine = Start(ShowHandHintLater());

@@ -11,7 +11,7 @@ namespace {
 constexpr float kHealthSeconds = 0.25f;
 constexpr float kSilverSeconds = 0.35f;
 constexpr float kBounceScale = 1.3f, kBounceSeconds = 0.06f, kBouncePause = 0.08f;
-/// A scale whose three axes are longer than this together was caught in mid-bounce.
+/// An icon whose scale, taken over three axes, is longer than this rests at scale 1.
 constexpr float kLongestRestScale = 1.5f;
 
 float Share(int count, float whole) { return whole > 0 ? static_cast<float>(count) / whole : 0; }

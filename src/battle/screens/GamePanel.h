@@ -60,7 +60,6 @@ public:
 private:
     void SetListening(bool listening);
     void ShowDifficultyFilter();
-    void CatchUp();
     void OnRoundChanged();
     void OnCurRoundStarted();
     Routine ShowHandHintLater();
@@ -88,7 +87,6 @@ private:
 
     std::vector<Ref<Object>> _activeRewards;
     int roundMax = 0;
-    int _shownRound = 0;
     Tween _bulletFillTween, _bulletTextTween, _hpFillTween, _hpTextTween;
     int _lastDisplayedHP = 0;
     int _lastDisplayedCoin = 0; ///< where the last finished count ended

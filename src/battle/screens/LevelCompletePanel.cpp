@@ -1,15 +1,12 @@
 #include "battle/screens/LevelCompletePanel.h"
 
 #include "battle/control/GameManager.h"
-#include "battle/screens/BattleFlow.h"
-#include "battle/screens/LevelFailedPanel.h"
 #include "data/PlayerData.h"
 #include "framework/EventManager.h"
 
 namespace holdout {
 
 void LevelCompletePanel::OnPanelOpened() {
-    BattleFlow::Close<LevelFailedPanel>(); // a death in the moment of victory does not count
     if (PlayerData::currentLevel == LevelName::教程关) PlayerData::SetTutorial1Completed(true);
     Announce(AudioKey::成功音效);
 

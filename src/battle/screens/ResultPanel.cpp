@@ -43,9 +43,11 @@ void ResultPanel::Announce(AudioKey sound) {
 }
 
 void ResultPanel::ListAndGrantLoot() {
-    LootLedger::GrantUnpaid();
     ListLoot(TypeName(typeid(*this)), rewardListContainer, rewardItemPrefab, currentRewardItems);
+    SaveRewardsToPlayerData();
 }
+
+void ResultPanel::SaveRewardsToPlayerData() { LootLedger::GrantUnpaid(); }
 
 void ResultPanel::OnClickConfirm() {
     if (!IsLive()) return;

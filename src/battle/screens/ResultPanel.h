@@ -42,6 +42,7 @@ protected:
     virtual void OnRewardDoubled();
 
 private:
+    static void SaveRewardsToPlayerData();
     void DoubleReward();
     void DoubleRewardShow();
 };
