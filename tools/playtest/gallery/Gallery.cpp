@@ -24,6 +24,7 @@ Json RunGallery(const Options& options, const std::filesystem::path& folder, con
     ShootShell(album);
     ShootGrowth(album);
     ShootShop(album);
+    ShootBattle(album);
     ShootFight(album);
 
     ShootMaps(album);

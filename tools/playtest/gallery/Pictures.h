@@ -11,6 +11,7 @@ void ShootTutorial(Album& album);
 void ShootShell(Album& album);
 void ShootGrowth(Album& album);
 void ShootShop(Album& album);
+void ShootBattle(Album& album);
 void ShootFight(Album& album);
 
 void ShootMaps(Album& album);
