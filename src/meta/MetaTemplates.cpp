@@ -13,8 +13,13 @@
 #include "meta/home/LevelRewardPanel.h"
 #include "meta/home/NavigationPanel.h"
 #include "meta/home/SettingPanel.h"
+#include "meta/rewards/SevenDayPanel.h"
+#include "meta/rewards/SharePanel.h"
+#include "meta/rewards/SignInPanel.h"
+#include "meta/rewards/SupplyPanel.h"
 #include "meta/shop/OpenBoxPanel.h"
 #include "meta/shop/ShopPanel.h"
+#include "meta/tasks/TaskPanel.h"
 #include "meta/tutorial/TurorialPanel.h"
 
 namespace holdout {
@@ -46,6 +51,14 @@ void RegisterMetaTemplates() {
     OpenBoxPanel::RegisterTemplate();
 
     // Tasks and rewards
+    TaskItem::RegisterTemplate();
+    TaskRewardItem::RegisterTemplate();
+    TaskPanel::RegisterTemplate();
+    CheckInCell::RegisterTemplate();
+    SignInPanel::RegisterTemplate();
+    SevenDayPanel::RegisterTemplate();
+    SupplyPanel::RegisterTemplate();
+    SharePanel::RegisterTemplate();
 }
 
 } // namespace holdout

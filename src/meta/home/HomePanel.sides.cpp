@@ -3,19 +3,19 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "framework/EventManager.h"
+#include "meta/equipment/CodexPanel.h"
+#include "meta/home/SettingPanel.h"
 #include "meta/home/TemplateParts.h"
-#include "ui/UIPanelAssets.h"
+#include "meta/rewards/SevenDayPanel.h"
+#include "meta/rewards/SharePanel.h"
+#include "meta/rewards/SignInPanel.h"
+#include "meta/rewards/SupplyPanel.h"
+#include "meta/tasks/TaskPanel.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 
 namespace holdout {
-class CodexPanel;
-class SettingPanel;
-class SevenDayPanel;
-class SharePanel;
-class SignInPanel;
-class SupplyPanel;
-class TaskPanel;
 namespace {
 
 bool HasSevenDayReward() {
@@ -47,7 +47,7 @@ template <class Popup>
 void HomePanel::OpenSidePopup(HomeTipIndex tip) {
     SetTipActive(tip, false);
     PlayClick();
-    OpenIfRegistered(TypeName(typeid(Popup*)).substr(0, TypeName(typeid(Popup*)).size() - 1));
+    UIManager::Instance()->OpenPanel<Popup>(true);
 }
 
 void HomePanel::OnClickSevenDay() { OpenSidePopup<SevenDayPanel>(HomeTipIndex::七日); }

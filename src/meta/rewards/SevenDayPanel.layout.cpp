@@ -9,8 +9,9 @@ namespace {
 
 using namespace Kit;
 
-constexpr Vec2 kCellSize{196, 232};
-constexpr float kGap = 14;
+constexpr Vec2 kCellSize{192, 228};
+/// Room for a wide cell to breathe.
+constexpr float kGap = 18;
 
 struct Place {
     int row, column;

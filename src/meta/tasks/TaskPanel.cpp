@@ -110,7 +110,8 @@ void TaskPanel::ShowTaskItems(bool showDaily) {
 void TaskPanel::RefreshTaskItems(bool isDaily) {
     Rows& rows = RowsOf(isDaily);
     for (TaskItem* row : rows) row->UpdateView();
-    std::ranges::sort(rows, {}, [](const TaskItem* row) { return std::pair(GetTaskSortScore(*row), row->taskData.id); });
+    std::ranges::sort(rows, {},
+                      [](const TaskItem* row) { return std::pair(GetTaskSortScore(*row), row->taskData.id); });
     for (int place = 0; const TaskItem* row : rows) row->GetObject().SetSiblingIndex(place++);
 }
 

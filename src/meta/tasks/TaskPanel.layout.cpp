@@ -20,9 +20,9 @@ void BuildRowButton(Object& row, TaskItem& item) {
     item.videoButton = Decal(claim.object, "Video", Fill(), Toned(Theme::kSlab, Tone::Blue));
     Amount(item.videoButton->GetObject(), "Caption", Band(Anchor::Center, 4, 40), "icons/ad", "完成");
 
-    item.completeObj =
-        Amount(row, "Claimed", At(Anchor::Right, spot.offset, {148, 46}), "icons/check", "已领取", Theme::kNote.Size(28))
-            .object;
+    item.completeObj = Amount(row, "Claimed", At(Anchor::Right, spot.offset, {148, 46}), "icons/check", "已领取",
+                              Theme::kNote.Size(28))
+                           .object;
 }
 
 void BuildRow(Object& row, TaskItem& item) {

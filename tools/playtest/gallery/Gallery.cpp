@@ -25,6 +25,7 @@ Json RunGallery(const Options& options, const std::filesystem::path& folder, con
     ShootGrowth(album);
     ShootShop(album);
     ShootBattle(album);
+    ShootRewards(album);
     ShootFight(album);
 
     ShootMaps(album);

@@ -12,6 +12,7 @@ void ShootShell(Album& album);
 void ShootGrowth(Album& album);
 void ShootShop(Album& album);
 void ShootBattle(Album& album);
+void ShootRewards(Album& album);
 void ShootFight(Album& album);
 
 void ShootMaps(Album& album);
