@@ -13,25 +13,16 @@ struct UIPanelAssets {
     static constexpr std::string_view kName = "UIPanelAssets";
 
     std::vector<const Template*> panelPrefabs;
-    std::map<std::string, void (*)(bool)> openers;
 
     static const UIPanelAssets* Find(std::string_view name) {
         return name == kName ? &Immortal<UIPanelAssets>() : nullptr;
     }
 };
 
-/// Interim, until every panel links: opens one by its name, if it is registered.
-inline void OpenIfRegistered(const std::string& name, bool isStack = true) {
-    if (const auto open = Immortal<UIPanelAssets>().openers[name]) open(isStack);
-}
-
 /// Registers a panel's template under its class name and lists it in the catalogue. `build(Object& root, Panel&)`
 /// is handed a root that fills the screen.
 template <class Panel, class Build>
 void RegisterPanel(CanvasLayer layer, Build build) {
-    Immortal<UIPanelAssets>().openers[TypeName(typeid(Panel))] = [](bool isStack) {
-        UIManager::Instance()->OpenPanel<Panel>(isStack);
-    };
     const auto buildPanel = [layer, build](Object& root, Panel& panel) {
         root.Stretch();
         panel.canvasLayer = layer;

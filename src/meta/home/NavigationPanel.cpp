@@ -2,16 +2,16 @@
 
 #include "data/PlayerData.h"
 #include "framework/EventManager.h"
+#include "meta/equipment/BuildPanel.h"
+#include "meta/equipment/CharacterPanel.h"
+#include "meta/equipment/GunPanel.h"
 #include "meta/home/HomePanel.h"
 #include "meta/home/TemplateParts.h"
+#include "meta/shop/ShopPanel.h"
 #include "services/AudioManager.h"
-#include "ui/UIPanelAssets.h"
+#include "ui/UIManager.h"
 
 namespace holdout {
-class BuildPanel;
-class CharacterPanel;
-class GunPanel;
-class ShopPanel;
 namespace {
 
 // The selected icon jumps to a peak and settles. Heights are canvas units above its rest.
@@ -35,7 +35,7 @@ void NavigationPanel::SwitchTo(IconIndex tab) {
     HandleSelection(tab);
     AudioManager::Instance()->PlaySFX(AudioKey::按钮点击音效);
     UIManager::Instance()->ClosePanel();
-    OpenIfRegistered(TypeName(typeid(Screen*)).substr(0, TypeName(typeid(Screen*)).size() - 1));
+    UIManager::Instance()->OpenPanel<Screen>(true);
 }
 
 void NavigationPanel::OnClickCharacter() { SwitchTo<CharacterPanel>(IconIndex::Character); }
