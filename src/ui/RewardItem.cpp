@@ -88,6 +88,7 @@ void RewardItem::ShowIcon(const Sprite* picture, float scale) {
     itemIconImage->sprite = picture;
     itemIconImage->SetNativeSize();
     itemIconImage->GetObject().SetLocalScale(scale);
+    FitIcon();
 }
 
 void RewardItem::ShowSparkle(bool shown) {

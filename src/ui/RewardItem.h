@@ -36,6 +36,8 @@ private:
     void Reset(bool fragments);
     void ShowFragments(std::string_view name, const Sprite* picture, float degrees, Quality quality, int num);
     void ShowIcon(const Sprite* picture, float scale);
+    /// Zooms the icon's parent, so that a small picture fills the frame too.
+    void FitIcon();
     void ShowSparkle(bool shown);
 };
 

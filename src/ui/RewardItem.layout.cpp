@@ -7,6 +7,10 @@ namespace {
 
 using namespace Kit;
 
+/// The icon's longer side, were it not for the limits on its zoom. Rifles lie across the corners and are longer.
+constexpr float kIconSide = 92;
+constexpr float kSmallestZoom = 1.45f, kLargestZoom = 2;
+
 void Build(Object& root, RewardItem& item) {
     root.SetSize(RewardItem::kSize);
     const float side = RewardItem::kSize.x;
@@ -17,7 +21,7 @@ void Build(Object& root, RewardItem& item) {
 
     // The cell's code sets the icon's own scale; the stage brings that up to the size of this frame.
     Object& stage = Node(frame, "Stage", At({0, 8}, Vec2(0)));
-    stage.SetLocalScale(1.45f);
+    stage.SetLocalScale(kSmallestZoom);
     item.itemIconImage = Picture(stage, "Icon", Sized(Vec2(56)));
     item.itemQuality = Skeleton(frame, "Sparkle", Fill(), Theme::kSparkle, Theme::kIdle);
     item.itemShardQuailtyImage = Picture(frame, "Shard", At(Anchor::TopLeft, {20, -20}, Vec2(44)));
@@ -29,6 +33,12 @@ void Build(Object& root, RewardItem& item) {
 }
 
 } // namespace
+
+void RewardItem::FitIcon() {
+    const Object& icon = itemIconImage->GetObject();
+    const Vec2 size = icon.Size() * icon.LocalScale();
+    icon.Parent()->SetLocalScale(std::clamp(kIconSide / std::max({size.x, size.y, 1.f}), kSmallestZoom, kLargestZoom));
+}
 
 void RewardItem::RegisterTemplate() { Template::Register<RewardItem>(std::string(kTemplate), Build); }
 

@@ -125,6 +125,42 @@ TEST_F(Shell, RewardsPopInOneByOneAndATapSkipsBeforeItCloses) {
     EXPECT_TRUE(UIManager::Instance()->ActivePanelStack().empty());
 }
 
+TEST_F(Shell, RewardListFollowsItsNewestCellCanBeDraggedBackAndStartsAtTheTopNextTime) {
+    OrderedMap<GunName, int> guns;
+    for (const GunName gun : EnumValues<GunName>()) guns[gun] = 1;
+    GetRewardPanel::Show({}, guns);
+    const GetRewardPanel& popup = Get<GetRewardPanel>();
+    const Rect window = popup.rewardListContainer->Parent()->WorldRect();
+    const auto inSight = [&](std::size_t cell) {
+        return window.Contains(popup.CurrentRewardItems().at(cell)->GetObject().Position());
+    };
+    RunSeconds(1);
+    for (std::size_t step = 0; step < guns.size() + 5; ++step) {
+        EXPECT_TRUE(inSight(std::max<std::size_t>(popup.CurrentRewardItems().size(), 2) - 2)) << step;
+        RunSeconds(0.3);
+    }
+    EXPECT_TRUE(inSight(guns.size() - 1));
+    EXPECT_FALSE(inSight(0));
+
+    Input::Report({Down, 0, kMiddle});
+    for (float y = kMiddle.y; y > 0; y -= 60) {
+        Input::Report({Move, 0, {kMiddle.x, y}});
+        RunFrames();
+    }
+    Input::Report({Up, 0, {kMiddle.x, 0}});
+    RunSeconds(2);
+    EXPECT_TRUE(popup.IsLive() && inSight(0));
+
+    GetRewardPanel::Show({}, guns);
+    RunFrames(2);
+    Tap(kMiddle);
+    RunSeconds(0.5);
+    EXPECT_TRUE(inSight(guns.size() - 1));
+    GetRewardPanel::Show({{RewardType::钻石, 1}});
+    RunSeconds(0.65);
+    EXPECT_TRUE(inSight(0));
+}
+
 TEST_F(Shell, ReusedRewardCellShowsOnlyItsLatestReward) {
     RewardItem& cell = *Template::Find(RewardItem::kTemplate)->Instantiate(&Root()).Get<RewardItem>();
     for (const auto& [name, gun] : GameConfig::GunDatas()) {

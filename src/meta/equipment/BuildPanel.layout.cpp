@@ -53,8 +53,8 @@ Text& BuildStat(Object& stats, std::string name, std::string_view icon, std::str
 void BuildDetails(Object& page, BuildPanel& panel) {
     const Spot spot = Band(Anchor::Bottom, kDetailsBottom + kDetailsHeight / 2, kDetailsHeight);
     Object& details = Decal(page, "Details", spot, Theme::kPanel).GetObject();
-    const Ref<Text> purpose = Label(details, "Purpose", At({-112, 84}, {464, 36}), "", Theme::kLabel.Size(26));
-    Object& stats = Grid(details, "Stats", At({-112, -20}, {472, 152}), 2, {232, 72}, Vec2(8)).GetObject();
+    const Ref<Text> purpose = Label(details, "Purpose", At({-112, 77}, {464, 36}), "", Theme::kLabel.Size(26));
+    Object& stats = Grid(details, "Stats", At({-112, -23}, {472, 152}), 2, {232, 72}, Vec2(8)).GetObject();
     panel.towerDamageText = BuildStat(stats, "Damage", "icons/bonus/damage", "伤害");
     panel.towerAttackIntervalText = BuildStat(stats, "AttackRate", "icons/bonus/fire_rate", "攻击/秒");
     panel.towerRangeText = BuildStat(stats, "Range", "icons/bonus/range", "射程");

@@ -11,6 +11,7 @@ using namespace Kit;
 
 constexpr float kSheetBottom = 30, kSheetHeight = 508, kStageHeight = 530;
 constexpr Vec2 kStatSize{340, 90};
+constexpr Color kGainColor = Color::Hex(0x1f8a3c);
 
 struct Stat {
     std::string_view object, icon, caption, meaning;
@@ -44,7 +45,7 @@ void BuildStat(Object& grid, CharacterPanel& panel, const Stat& stat) {
     Object& gain = Node(row, "Gain", At(Anchor::Right, {-64, 0}, {112, 44}));
     panel.characterStatsUpgradeIcons.emplace_back(Picture(gain, "Arrow", At({-34, 0}, Vec2(40)), "icons/upgrade"));
     panel.characterStatsUpgradeValues.emplace_back(
-        Label(gain, "Text", At({24, 0}, {64, 44}), "", Theme::kLabel.Size(32).Colored(Theme::kGreen).Left()));
+        Label(gain, "Text", At({24, 0}, {64, 44}), "", Theme::kBody.Size(35).Colored(kGainColor).Left()));
 }
 
 void BuildSheet(Object& page, CharacterPanel& panel) {

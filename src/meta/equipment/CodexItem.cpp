@@ -12,7 +12,7 @@ std::string_view HabitsOf(ZombieName zombie) {
     case ZombieName::冲刺僵尸: return "跑得飞快却不经打，\n别让它贴到身边。";
     case ZombieName::胖僵尸: return "走得慢，皮糙肉厚，\n子弹也推不动它。";
     case ZombieName::路障僵尸: return "扛着路障硬顶火力，\n耐打，不会被击退。";
-    case ZombieName::双头僵尸: return "倒下还不算完，会\n分裂成两只普通僵尸。";
+    case ZombieName::双头僵尸: return "倒下还不算完，\n会分裂成两只僵尸。";
     case ZombieName::防爆僵尸: return "最结实，下手也最重，\n拉开距离集火消灭。";
     case ZombieName::保安僵尸: return "靠近后蓄力猛冲，\n见它停步就快闪开。";
     case ZombieName::实验员僵尸: return "躲在远处投掷毒瓶，\n千万别站在毒液里。";
@@ -27,6 +27,7 @@ void CodexItem::Init(ZombieName zombie) {
     const SkeletonDataConfigAsset* skeletons = GameConfig::SkeletonDataConfig();
     const auto* entry = skeletons ? skeletons->GetZombieSkeletonDataConfigByZombieName(zombie) : nullptr;
     if (zombieGraphic && entry) zombieGraphic->SetData(entry->skeletonData);
+    FitPicture();
     UpdateUnlockState();
 }
 

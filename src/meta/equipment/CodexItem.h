@@ -19,6 +19,9 @@ public:
     void UpdateUnlockState();
 
 private:
+    /// Makes the zombie fill its window, whatever its size in battle.
+    void FitPicture();
+
     ZombieName _zombieName{};
 };
 

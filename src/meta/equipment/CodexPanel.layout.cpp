@@ -9,17 +9,17 @@ namespace {
 using namespace Kit;
 
 constexpr Vec2 kCellSize{308, 250};
+constexpr Vec2 kPictureRoom{146, 140}, kPictureCenter{-66, 2};
 
 void BuildCell(Object& cell, CodexItem& item) {
     cell.SetSize(kCellSize);
     Decal(cell, "Bg", Fill(), Theme::kRow);
-    Object& window =
-        Decal(cell, "Window", Band(Anchor::Top, -90, 164, 8), Toned(Theme::kCell, Tone::Green)).GetObject();
+    Object& window = Decal(cell, "Window", Band(Anchor::Top, -90, 164, 8), Toned(Theme::kCell, Tone::Blue)).GetObject();
     item.lockedPanel = Decal(window, "Locked", Fill(), Toned(Theme::kCell, Tone::Grey)).GetObject();
-    Picture(*item.lockedPanel, "Lock", At({68, 32}, Vec2(48)), Theme::kLock);
-    item.zombieGraphic = Skeleton(window, "Zombie", At({-72, -34}, Vec2(0)), "zombies/normal");
-    item.zombieGraphic->GetObject().SetLocalScale(0.7f);
-    item.zombieNameText = Label(window, "Name", At({68, -14}, {136, 42}), "", Theme::kLabel);
+    Picture(*item.lockedPanel, "Lock", At({74, 30}, Vec2(48)), Theme::kLock);
+    Decal(window, "Glow", At(kPictureCenter, Vec2(156)), Theme::kGlow, kWhite.WithAlpha(0.7f));
+    item.zombieGraphic = Skeleton(window, "Zombie", Sized(Vec2(0)), "zombies/normal");
+    item.zombieNameText = Label(window, "Name", At({74, -14}, {126, 42}), "", Theme::kLabel);
     item.habitsText = Label(cell, "Habits", Band(Anchor::Bottom, 42, 68, 12), "", Theme::kBody.Size(25).Wrapped());
 }
 
@@ -32,6 +32,14 @@ void Build(Object& root, CodexPanel& panel) {
 }
 
 } // namespace
+
+void CodexItem::FitPicture() {
+    if (!zombieGraphic || !zombieGraphic->Data()) return;
+    const Rect& bounds = zombieGraphic->Data()->bounds;
+    const float scale = std::min(kPictureRoom.x / bounds.Size().x, kPictureRoom.y / bounds.Size().y);
+    zombieGraphic->GetObject().SetLocalScale(scale);
+    zombieGraphic->GetObject().SetAnchoredPosition(kPictureCenter - bounds.Center() * scale);
+}
 
 void CodexPanel::RegisterTemplate() {
     Template::Register<CodexItem>("CodexItem", BuildCell);

@@ -6,14 +6,13 @@
 #include "ui/TipPopup.h"
 #include "ui/UIManager.h"
 
-#include <limits>
-
 namespace holdout {
 namespace {
 
 constexpr float kPictureScale = 0.67f;
 constexpr float kPictureMargin = 8, kCanvasPixelsPerUnit = 100;
 constexpr float kSlideSeconds = 0.28f, kUpgradeSeconds = 0.3f;
+constexpr float kSmallestGain = 0.05f;
 
 /// The nearest entry of a list by quality; null when the list is empty.
 template <class T>
@@ -73,9 +72,7 @@ const UISprites& UpgradePopup::Sprites() {
 
 std::string UpgradePopup::LevelText(int level) { return fmt::format("Lv.{}", std::max(level, 0)); }
 
-bool UpgradePopup::IsNoGain(float difference) {
-    return std::abs(difference) < 8 * std::numeric_limits<float>::denorm_min();
-}
+bool UpgradePopup::IsNoGain(float difference) { return std::abs(difference) < kSmallestGain; }
 
 void UpgradePopup::ShowItem(std::string_view name, const Sprite* picture, Quality quality) {
     if (weaponDisplay) weaponDisplay->sprite = picture;

@@ -85,6 +85,7 @@ protected:
     void SetText(std::size_t row, std::string_view value);
     /// An empty gain hides its row.
     void SetGainText(std::size_t row, std::string_view gain);
+    /// Also true of a gain so small that it would be written "0.0".
     static bool IsNoGain(float difference);
 
 private:

@@ -28,6 +28,8 @@ void ShootCharacter(Album& album) {
 void ShootTowers(Album& album) {
     OpenTab("Build");
     album.Snap("BuildPanel");
+    Tap("BuildPanel/捕兽夹");
+    album.Snap("BuildPanel-locked");
     Tap("BuildPanel/Right");
     Wait(kSettleSeconds);
     Tap("BuildPanel/赤铜MK_I");
@@ -72,6 +74,10 @@ void ShootGrowth(Album& album) {
         album.Snap(popup + "Panel");
         Tap(popup + "Panel/Close");
     }
+    PlayerData::AutoCheckZombieList(EnumValues<ZombieName>());
+    Tap("HomePanel/Codex");
+    album.Snap("CodexPanel-complete");
+    Tap("CodexPanel/Close");
 }
 
 } // namespace holdout::playtest

@@ -6,18 +6,24 @@
 #include "ui/GetRewardPanel.h"
 #include "ui/SceneLoadingPanel.h"
 #include "ui/TipPopup.h"
-#include "ui/UIManager.h"
 
 namespace holdout::playtest {
 
 void ShootShell(Album& album) {
     using enum RewardType;
-    UIManager::Instance()->OpenPanel<GetRewardPanel>(true)->SetRewardData(
-        {{金币, 12000}, {钻石, 60}, {普通抽奖券, 2}, {高级抽奖券, 1}, {人物经验, 350}},
-        {{GunName::金色沙漠之鹰, 3}, {GunName::AK47, 12}, {GunName::巴雷特, 1}}, {{TowerName::晶核MK_II, 4}});
+    GetRewardPanel::Show({{金币, 12000}, {钻石, 60}, {普通抽奖券, 2}, {高级抽奖券, 1}, {人物经验, 350}},
+                         {{GunName::金色沙漠之鹰, 3}, {GunName::AK47, 12}, {GunName::巴雷特, 1}},
+                         {{TowerName::晶核MK_II, 4}});
     Wait(1.6);
     album.SnapNow("GetRewardPanel-popping");
     album.Snap("GetRewardPanel", 3);
+    Tap("GetRewardPanel/Close");
+
+    OrderedMap<GunName, int> guns;
+    for (const GunName gun : EnumValues<GunName>()) guns[gun] = ToInt(gun);
+    GetRewardPanel::Show({}, guns, {{TowerName::捕兽夹, 2}, {TowerName::油桶路障, 5}, {TowerName::烤鸡诱饵, 1}});
+    Tap("GetRewardPanel/Close");
+    album.Snap("GetRewardPanel-many");
     Tap("GetRewardPanel/Close");
 
     TipPopup::Show("体力不足", 2.5f);
@@ -26,7 +32,7 @@ void ShootShell(Album& album) {
 
     const Vec2 screen = Screen::Size();
     FlyIconPanel::Show(screen * 0.5f, screen * Vec2(0.1f, 0.96f), FlyIconPanel::FlyIconType::金币, 10, {});
-    Wait(0.55);
+    Wait(0.5);
     album.SnapNow("FlyIconPanel");
     Wait(0.5);
 
