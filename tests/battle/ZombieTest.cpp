@@ -80,6 +80,13 @@ TEST_F(ZombieTest, EveryKindStrikesAWallFromFaceAndCorner) {
     }
 }
 
+TEST_F(ZombieTest, AWallIsPreferredToTheCharacterOnlyWhenItIsNearer) {
+    auto& wall = Build<DamageableTower>(TowerName::油桶路障, {0, 8});
+    RunSeconds(1);
+    EXPECT_EQ(Spawn(普通僵尸, {0, 4.1f}).AttackTarget(), &wall);
+    EXPECT_EQ(Spawn(普通僵尸, {0, 4}).AttackTarget(), player.Get());
+}
+
 TEST_F(ZombieTest, ShutOutTheyBreakTheWallAndComeThrough) {
     FenceWithGate();
     auto& wall = Build<DamageableTower>(TowerName::油桶路障, {0, 3});

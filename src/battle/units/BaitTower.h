@@ -11,7 +11,8 @@ class BaitTower final : public UtilityTowerBase {
 public:
     static constexpr int Score = 3;
 
-    Ref<Collider> detectRadius; ///< A circle or a box; the level sets its size.
+    Ref<Collider> detectRadius;   ///< A circle or a box; the level sets its size.
+    float _reachThreshold = 0.3f; ///< Not read: `CanReach` asks the path grid.
 
     void UpdateValue() override;
     bool CanReach(const ZombieBase& zombie) const;

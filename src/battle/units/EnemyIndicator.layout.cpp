@@ -8,13 +8,13 @@ namespace holdout {
 void RegisterEnemyIndicatorTemplate() {
     Template::Register<EnemyIndicator>("EnemyIndicator", [](Object& root, EnemyIndicator& marker) {
         root.SetLocalScale(WorldGui::kUnitsPerPoint);
-        root.SetSize({92, 104});
-        root.Add<Image>(Sprite::Get("ui/cell_red")).unitsPerPixel = 0.7f;
+        root.SetSize({96, 112});
+        root.Add<Image>(Sprite::Get("effects/marker"));
 
-        Object& figure = root.AddChild("Zombie").Place(Anchor::Center, {-2, -16});
-        figure.SetLocalScale(0.44f);
+        Object& figure = root.AddChild("Zombie").Place(Anchor::Center, {-2, -4});
+        figure.SetLocalScale(0.46f);
         marker.markerSkeleton = figure.Add<SkeletonGraphic>();
-        marker.enemyCountText = WorldGui::AddNumber(root.AddChild("Count").Place(Anchor::Bottom, {0, -2}), 36);
+        marker.enemyCountText = WorldGui::AddNumber(root.AddChild("Count").Place(Anchor::Bottom, {-1, 17}), 28);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/PainterImpl.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Silhouette.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,12 @@ void Painter::DrawSprite(const Affine& matrix, const Sprite& sprite, const Rect&
         AddRim(_impl->batch, quad, source, toScreen, radius, RimColor(*material, color));
     }
     _impl->batch.Add(quad, source, color);
+}
+
+void DrawSilhouette(Painter& painter, const Affine& matrix, const Sprite& sprite, const Rect& area, Color color) {
+    Painter::Impl& impl = painter.GetImpl();
+    const Quad quad = MakeQuad(impl.view * matrix, area, UvOf(sprite, {Vec2(0), Vec2(1)}));
+    impl.batch.Add(quad, impl.device.Locate(*sprite.texture), color, true);
 }
 
 void Painter::DrawMesh(const Affine& matrix, const Sprite& sprite, Color color, const Material* material) {

@@ -176,7 +176,8 @@ private:
         case Channel::Picture: key.sprite = SpriteOf(json.at(1)); break;
         case Channel::Tint: {
             const Color color = ColorOf(json.at(1));
-            key.value = {color.r, color.g, color.b};
+            const float gain = json.size() > (namesEase ? 3 : 2) ? number(2) : 1;
+            key.value = {color.r * gain, color.g * gain, color.b * gain};
             break;
         }
         }

@@ -1,7 +1,7 @@
 #include "engine/skeleton/SkeletonPlayer.h"
 
 #include "engine/core/Immortal.h"
-#include "engine/render/Painter.h"
+#include "engine/render/Silhouette.h"
 
 namespace engine {
 namespace {
@@ -71,6 +71,14 @@ void BlendFrom(const Pose& previous, float weight, Pose& pose) {
     }
 }
 
+/// What a tint has beyond white is washed over the part.
+void DrawPart(Painter& painter, const Affine& matrix, const Sprite& sprite, Color tint) {
+    const Rect area = SkeletonData::AreaOf(sprite);
+    painter.DrawSprite(matrix, sprite, area, tint);
+    const float wash = Clamp01(std::min({tint.r, tint.g, tint.b}) - 1);
+    if (wash > 0) DrawSilhouette(painter, matrix, sprite, area, kWhite.WithAlpha(wash * tint.a));
+}
+
 } // namespace
 
 void SkeletonPlayer::DrawPose(Painter& painter, const Affine& matrix, Color color) const {
@@ -100,8 +108,7 @@ void SkeletonPlayer::DrawPose(Painter& painter, const Affine& matrix, Color colo
         const auto bone = static_cast<std::size_t>(slot.bone);
         const Sprite* sprite = pose.sprites[i];
         if (!sprite || pose.bones[bone].color.a <= 0) continue;
-        painter.DrawSprite(matrices[bone] * slot.placement, *sprite, SkeletonData::AreaOf(*sprite),
-                           pose.bones[bone].color);
+        DrawPart(painter, matrices[bone] * slot.placement, *sprite, pose.bones[bone].color);
     }
 }
 

@@ -1,15 +1,18 @@
 // Staged moments of a fight, on an empty field: every kind of gun, zombie and tower at its work.
 
 #include "battle/control/MapManager.h"
+#include "battle/control/PoolManager.h"
 #include "battle/map/Levels.h"
 #include "battle/map/TowerCell.h"
 #include "battle/screens/BattleFlow.h"
-#include "battle/units/DamageableTower.h"
+#include "battle/screens/LevelCompletePanel.h"
+#include "battle/screens/LevelFailedPanel.h"
 #include "battle/units/PlayerController.h"
-#include "battle/units/Pooled.h"
+#include "battle/units/TowerBase.h"
 #include "battle/units/ZombieBase.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/driver/Hands.h"
 #include "playtest/driver/Profiles.h"
 #include "playtest/gallery/Pictures.h"
@@ -22,14 +25,13 @@ using enum ZombieName;
 
 /// The character starts at the origin, with a cell of each type below it.
 LevelData Field() {
-    RoundData round;
-    for (int column = 3; const TowerType type : EnumValues<TowerType>()) {
-        const Sprite* icon = Sprite::Get(
-            std::array{"cells/trap", "cells/turret", "cells/defense", "cells/utility"}.at(round.mapTowerDatas.size()));
-        round.mapTowerDatas.push_back(
-            {.anchorPosition = {column, 15}, .shapeDefinitionId = "2x2", .sprite = icon, .towerType = type});
-        column += 2 + (column == 5);
-    }
+    const auto cell = [](TowerType type, std::string_view icon, int column) {
+        return MapTowerData{
+            .anchorPosition = {column, 15}, .shapeDefinitionId = "2x2", .sprite = Sprite::Get(icon), .towerType = type};
+    };
+    RoundData round{
+        .mapTowerDatas = {cell(TowerType::Trap, "cells/trap", 3), cell(TowerType::Turret, "cells/turret", 5),
+                          cell(TowerType::Defense, "cells/defense", 8), cell(TowerType::Utility, "cells/utility", 10)}};
     const auto kinds = std::span(EnumValues<ZombieName>());
     round.waveDatas = {{.spawnPos = {3, 6}, .zombies = {kinds.begin(), kinds.begin() + 4}, .spawnInterval = 1},
                        {.spawnPos = {7, 8}, .zombies = {kinds.begin() + 4, kinds.end()}, .spawnInterval = 1}};
@@ -66,6 +68,7 @@ ZombieBase& Spawn(ZombieName name, Vec2 position, float healthFactor = 1) {
     object.SetPosition(position);
     auto& zombie = *object.Get<ZombieBase>();
     zombie.Init(*GameConfig::GetZombieData(name), healthFactor);
+    zombie.OnSpawn();
     MapManager::I()->IncreaseZombieCount(1);
     return zombie;
 }
@@ -136,14 +139,14 @@ void ShootZombies(Album& album) {
     std::vector<Ref<ZombieBase>> zombies;
     for (const ZombieName kind : EnumValues<ZombieName>()) {
         const int place = static_cast<int>(zombies.size());
-        zombies.emplace_back(Spawn(kind, {place % 4 * 2.6f - 3.9f, place < 4 ? 7 : -7}));
+        zombies.emplace_back(Spawn(kind, {place % 4 * 2.6f - 3.9f, place < 4 ? 7 : 4.5f}));
     }
-    Wait(0.3);
+    Wait(0.22);
     album.SnapNow("fight-zombies-born");
-    Wait(0.9);
+    Wait(0.5);
     album.SnapNow("fight-zombies-walking");
     for (float share = 0; ZombieBase * zombie : zombies) zombie->TakeDamage(zombie->currentHealth * (share += 0.11f));
-    Wait(0.08);
+    Wait(0.05);
     album.SnapNow("fight-zombies-hurt");
     Wait(4);
     const int health = Character().currentHP;
@@ -197,19 +200,36 @@ void ShootCrowd(Album& album) {
     ClearField();
     Build(TowerName::赤铜MK_I, {-3.5f, -1}, 2);
     Build(TowerName::晶核MK_II, {3, -3}, 3);
-    Build(TowerName::油桶路障, {-2.5f, 3}, 2);
+    Build(TowerName::油桶路障, {-5, 4}, 2);
     Build(TowerName::尖刺陷阱, {1, 3}, 3);
     Wait(1);
     for (int count = 0; count < 60; ++count) {
         const ZombieName kind = count % 2 ? 普通僵尸 : EnumValues<ZombieName>()[count / 2 % 8];
-        Spawn(kind, {count * 7 % 11 - 5, 7 + count % 3}, 2);
-        Wait(0.08);
+        Spawn(kind, Direction(static_cast<float>(count * 47 % 200 - 10)) * 7.f, 2);
+        Wait(0.04);
         Character().ResetHealth();
     }
     Stick({0.3f, -1});
     Wait(0.4);
     WaitForShot();
     album.SnapNow("fight-crowd");
+    Leave();
+}
+
+/// The bot's own play of a real level, at some busy moments.
+void ShootPlay(Album& album) {
+    constexpr int kPictures = 4;
+    constexpr std::size_t kBusy = 3; ///< zombies in the gun's range
+    if (!album.Wants("fight-play")) return;
+    PlayerData::equalmentWeapon = GunName::MAC10;
+    StartBattle(LevelName::第三关, Difficulty::Normal);
+    for (int taken = 0;
+         taken < kPictures && !BattleFlow::IsOpen<LevelFailedPanel>() && !BattleFlow::IsOpen<LevelCompletePanel>();) {
+        FightFor(1);
+        if (BattleFlow::IsHeld() || Character().playerWeapon->enemiesInRange.size() < kBusy) continue;
+        album.SnapNow(fmt::format("fight-play-{}", ++taken));
+        FightFor(25);
+    }
     Leave();
 }
 
@@ -230,8 +250,11 @@ void ShootFight(Album& album) {
     ShootCrowd(album);
 
     RegisterMapTemplates();
+    ShootPlay(album);
+
     PlayerData::equalmentWeapon = equipped;
     PlayerData::SetCurrentLevel(level);
+    PlayerData::SetCurrentDifficulty(Difficulty::Easy);
 }
 
 } // namespace holdout::playtest
