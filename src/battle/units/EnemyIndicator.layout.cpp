@@ -12,7 +12,7 @@ void RegisterEnemyIndicatorTemplate() {
         root.Add<Image>(Sprite::Get("effects/marker"));
 
         Object& figure = root.AddChild("Zombie").Place(Anchor::Center, {-2, -4});
-        figure.SetLocalScale(0.46f);
+        figure.SetLocalScale(0.43f);
         marker.markerSkeleton = figure.Add<SkeletonGraphic>();
         marker.enemyCountText = WorldGui::AddNumber(root.AddChild("Count").Place(Anchor::Bottom, {-1, 17}), 28);
     });

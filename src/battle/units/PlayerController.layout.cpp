@@ -25,7 +25,7 @@ void RegisterPlayerTemplate() {
         player.playerBonusController = root.Add<PlayerBonusController>();
 
         player.weaponRoot = root.AddChild("WeaponRoot");
-        player.weaponRoot->SetLocalPosition({0, 0.02f});
+        player.weaponRoot->SetLocalPosition({0, -0.03f});
     });
 }
 

@@ -1,5 +1,7 @@
 // Staged moments of a fight, on an empty field: every kind of gun, zombie and tower at its work.
 
+#include <ranges>
+
 #include "battle/control/MapManager.h"
 #include "battle/control/PoolManager.h"
 #include "battle/map/Levels.h"
@@ -146,7 +148,7 @@ void ShootZombies(Album& album) {
     Wait(0.5);
     album.SnapNow("fight-zombies-walking");
     for (float share = 0; ZombieBase * zombie : zombies) zombie->TakeDamage(zombie->currentHealth * (share += 0.11f));
-    Wait(0.05);
+    Frame();
     album.SnapNow("fight-zombies-hurt");
     Wait(4);
     const int health = Character().currentHP;
@@ -220,14 +222,15 @@ void ShootCrowd(Album& album) {
 void ShootPlay(Album& album) {
     constexpr int kPictures = 4;
     constexpr std::size_t kBusy = 3; ///< zombies in the gun's range
-    if (!album.Wants("fight-play")) return;
+    const auto name = [](int index) { return fmt::format("fight-play-{}", index + 1); };
+    if (std::ranges::none_of(std::views::iota(0, kPictures), [&](int i) { return album.Wants(name(i)); })) return;
     PlayerData::equalmentWeapon = GunName::MAC10;
-    StartBattle(LevelName::第三关, Difficulty::Normal);
+    StartBattle(LevelName::第九关);
     for (int taken = 0;
          taken < kPictures && !BattleFlow::IsOpen<LevelFailedPanel>() && !BattleFlow::IsOpen<LevelCompletePanel>();) {
         FightFor(1);
         if (BattleFlow::IsHeld() || Character().playerWeapon->enemiesInRange.size() < kBusy) continue;
-        album.SnapNow(fmt::format("fight-play-{}", ++taken));
+        album.SnapNow(name(taken++));
         FightFor(25);
     }
     Leave();
@@ -254,7 +257,6 @@ void ShootFight(Album& album) {
 
     PlayerData::equalmentWeapon = equipped;
     PlayerData::SetCurrentLevel(level);
-    PlayerData::SetCurrentDifficulty(Difficulty::Easy);
 }
 
 } // namespace holdout::playtest
