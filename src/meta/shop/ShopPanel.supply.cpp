@@ -30,6 +30,11 @@ struct ShopPanel::Goods {
 
     /// An empty pack outside the row.
     Pack At(int index) const { return index >= 0 && index < kPacksPerRow ? packs[index] : Pack(); }
+    /// The bigger packs show `<picture>2` and `<picture>3`, where those are drawn.
+    const Sprite* PictureAt(int index) const {
+        const Sprite* own = picture ? Sprite::Find(fmt::format("{}{}", picture->name, index + 1)) : nullptr;
+        return own ? own : picture;
+    }
 
     static Goods Coins(const BasicGameConfig& c = GameConfig::Economy()) {
         return {FlyIconType::金币,
@@ -110,7 +115,7 @@ void ShopPanel::InitSupplyRow(const Goods& goods, const Callback<int, bool>& buy
         const Goods::Pack pack = goods.At(index);
         const bool isAd = index == 0 && goods.videosLeft;
         cell.Init(
-            pack.amount, pack.price, color, [=] { buy(index, isAd); }, goods.picture, pack.title, isAd);
+            pack.amount, pack.price, color, [=] { buy(index, isAd); }, goods.PictureAt(index), pack.title, isAd);
         if (!isAd) continue;
         cell.SetDiamondFallback([=] { buy(index, false); });
         cell.UpdateAdState(*goods.videosLeft > 0);
