@@ -57,8 +57,9 @@ void Album::Snap(const std::string& name, double settleSeconds) {
 void Album::SnapNow(const std::string& name) {
     for (const Object* panel : OpenPanels()) _panels.insert(panel->Name());
     if (!Wants(name)) return;
-    _pictures.push_back(name + ".png");
-    if (!_folder.empty() && !Screen::SavePicture(_folder / _pictures.back())) throw Failure("cannot write {}", name);
+    const std::string file = name + ".png";
+    if (std::ranges::count(_pictures, file) == 0) _pictures.push_back(file);
+    if (!_folder.empty() && !Screen::SavePicture(_folder / file)) throw Failure("cannot write {}", name);
 }
 
 } // namespace holdout::playtest

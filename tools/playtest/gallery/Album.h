@@ -17,6 +17,7 @@ public:
     /// Waits for entrance animations to settle, and then takes `<name>.png`.
     void Snap(const std::string& name, double settleSeconds = 0.8);
     /// In mid-animation or mid-fight, where sizes and places are not final: no waiting and no fault-finding.
+    /// A name that is taken again keeps the later picture.
     void SnapNow(const std::string& name);
 
     const std::vector<std::string>& Pictures() const { return _pictures; }

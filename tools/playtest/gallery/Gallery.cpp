@@ -27,6 +27,7 @@ Json RunGallery(const Options& options, const std::filesystem::path& folder, con
     ShootBattle(album);
     ShootRewards(album);
     ShootFight(album);
+    ShootSiege(album);
 
     ShootMaps(album);
     ShootSkeletons(album);

@@ -14,6 +14,7 @@ void ShootShop(Album& album);
 void ShootBattle(Album& album);
 void ShootRewards(Album& album);
 void ShootFight(Album& album);
+void ShootSiege(Album& album);
 
 void ShootMaps(Album& album);
 void ShootSkeletons(Album& album);
