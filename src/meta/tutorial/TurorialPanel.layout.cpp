@@ -184,7 +184,7 @@ void Steps::BuildUnlockStep(Object& frame, Curtain& curtain) {
     Spotlight& light = Light(step, TutorialTargets::GunCard, &curtain, kCardMargin);
     FenceIn(light.GetObject());
     light.speech = Speech(
-        step, {"解锁新枪", "碎片正好够解锁 MAC10！\n这把冲锋枪射速飞快，\n对付成群的僵尸最合适。", "点击亮起的卡片"});
+        step, {"解锁新枪", "碎片已经够解锁 MAC10！\n这把冲锋枪射速飞快，\n对付成群的僵尸最合适。", "点击亮起的卡片"});
     _panel.hand = Hand(Node(*light.marks, "Pointer", At({22, -16}, Vec2(0))));
 }
 
