@@ -67,7 +67,7 @@ protected:
 
 TEST_F(HomeTest, EachTabReplacesTheLastOne) {
     LaunchAt(Stage::Beginner);
-    for (const std::string tab : {"Gun", "Gun", "Build", "Character", "Home"}) {
+    for (const std::string tab : {"Shop", "Gun", "Gun", "Build", "Character", "Home"}) {
         Tap("NavigationPanel/" + tab);
         EXPECT_THAT(OpenPanelNames(), ElementsAre("BGPanel", tab + "Panel", "HeaderPanel", "NavigationPanel"));
         EXPECT_EQ(UIManager::Instance()->ActivePanelStack().size(), 1u);
