@@ -226,7 +226,7 @@ void ExpectNamedAndNoCrash(const std::string& file, bool cutShort) {
     if (cutShort) assets.Write(file, std::string_view(content).substr(0, content.size() / 2));
 
     const auto check = [&] {
-        const std::string problems = RunCheck({.assets = assets.Path()})["problems"].dump();
+        const std::string problems = LineOf(RunCheck({.assets = assets.Path()}));
         EXPECT_THAT(problems, HasSubstr(fs::path(file).stem()));
     };
     const auto play = [&] {

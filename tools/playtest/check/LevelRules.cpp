@@ -221,6 +221,10 @@ void CheckLevelRules(std::string_view file, const LevelData& level, const PoolCo
 }
 
 void CheckLevels(std::vector<std::string>& problems) {
+    for (const char* shape : {"default_1x1", "1x1", "1x2", "2x1", "2x2"}) {
+        if (ShapeDefinitionManager::GetShapeDefinition(shape)) continue;
+        problems.push_back(fmt::format("config/ShapeDefinitions/{}.json: is missing", shape));
+    }
     const PoolConfigAsset* pools = GameConfig::PoolConfig();
     for (int number = 0; number <= kLastLevel; ++number) {
         const std::size_t malformedBefore = MalformedAssets().size();
