@@ -175,7 +175,6 @@ TEST_F(LevelFileTest, EveryBreachOfTheRulesIsListed) {
 TEST(LevelsTest, TheLevelsThatExistKeepTheRules) {
     std::vector<std::string> problems;
     CheckLevels(problems);
-    std::erase_if(problems, [](const std::string& line) { return line.ends_with("is missing"); });
     EXPECT_THAT(problems, IsEmpty());
     EXPECT_TRUE(LoadLevelFile(0));
 }

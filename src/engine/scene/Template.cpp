@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <map>
+#include <ranges>
 
 #include "engine/core/Immortal.h"
 
@@ -23,6 +24,11 @@ const Template* Template::Find(std::string_view name) {
     const auto& registry = Immortal<Registry>();
     const auto entry = registry.find(name);
     return entry == registry.end() ? nullptr : &entry->second;
+}
+
+std::vector<std::string> Template::Names() {
+    const auto names = std::views::keys(Immortal<Registry>());
+    return {names.begin(), names.end()};
 }
 
 Object& Template::Instantiate(Object* parent, Vec2 position) const {

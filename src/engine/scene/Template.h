@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
@@ -23,6 +24,8 @@ public:
         return Register(std::move(name), typeid(T), [build](Object& root) { build(root, root.Add<T>()); });
     }
     static const Template* Find(std::string_view name);
+    /// Sorted.
+    static std::vector<std::string> Names();
 
     const std::string& Name() const { return _name; }
     /// Registered as a template of exactly that component.

@@ -1,3 +1,4 @@
+#include "framework/AssetJson.h"
 #include "playtest/Modes.h"
 #include "playtest/check/ArtRules.h"
 #include "playtest/check/BonusRules.h"
@@ -5,6 +6,19 @@
 #include "playtest/check/LevelRules.h"
 
 namespace holdout::playtest {
+namespace {
+
+/// A builder logs the picture or skeleton that it misses. Under an inactive parent nothing that it builds comes alive.
+void BuildEveryTemplate() {
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    for (const std::string& name : Template::Names()) {
+        Log::Guard([&] { Template::Find(name)->Instantiate(&shelf); });
+    }
+    shelf.Destroy();
+}
+
+} // namespace
 
 Json RunCheck(const Options& options) {
     std::vector<std::string> problems;
@@ -17,6 +31,8 @@ Json RunCheck(const Options& options) {
     CheckLevels(problems);
     CheckBonuses(problems);
     CheckArt(problems);
+    BuildEveryTemplate();
+    std::ranges::copy(UnresolvedResources(), std::back_inserter(problems));
     Log::SetSink({});
     return {{"ok", problems.empty()}, {"problems", problems}};
 }

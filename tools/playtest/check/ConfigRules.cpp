@@ -2,6 +2,7 @@
 
 #include "data/FindRow.h"
 #include "data/PlayerData.h"
+#include "engine/storage/Assets.h"
 #include "framework/ResourceLoader.h"
 
 #include <set>
@@ -397,6 +398,9 @@ void CheckConfig(std::vector<std::string>& problems) {
     const ConfigTables tables = ConfigTables::Load(problems);
     CheckConfigRules(tables, problems);
     CheckConfigResources(tables, problems);
+    for (const std::string file : {"config/LanguageAssets.json", "config/LanguageSpriteAssets.json"}) {
+        if (!Assets::Read(file)) problems.push_back(file + ": is missing");
+    }
 }
 
 } // namespace holdout
