@@ -10,17 +10,18 @@ namespace {
 using namespace Kit;
 
 struct Meal {
-    std::string_view name;
+    std::string_view name, picture;
     Tone tone;
 };
-constexpr Meal kMeals[SupplyPanel::kSupplyHours.size()] = {
-    {"早餐", Tone::Blue}, {"午餐", Tone::Gold}, {"晚餐", Tone::Purple}};
+constexpr Meal kMeals[SupplyPanel::kSupplyHours.size()] = {{"早餐", "rewards/supply_breakfast", Tone::Blue},
+                                                           {"午餐", "rewards/supply_lunch", Tone::Gold},
+                                                           {"晚餐", "rewards/supply_dinner", Tone::Purple}};
 
 /// Answers the text of its amount.
 Text& BuildMeal(Object& row, const Meal& meal, int hour) {
     Object& card = Decal(row, "Meal", Sized({196, 300}), Toned(Theme::kSlab, meal.tone)).GetObject();
     Decal(card, "Glow", At({0, 4}, Vec2(186)), Theme::kGlow, kWhite.WithAlpha(0.5f));
-    Picture(card, "Picture", At({0, 4}, Vec2(164)), "rewards/supply_meal");
+    Picture(card, "Picture", At({0, 4}, Vec2(164)), meal.picture);
     Label(card, "Time", Band(Anchor::Top, -42, 44, 10), fmt::format("{} {:02}:00", meal.name, hour),
           Theme::kLabel.Size(32));
     Object& pill = Decal(card, "Amount", Band(Anchor::Bottom, 48, 50, 18), Theme::kPill).GetObject();
