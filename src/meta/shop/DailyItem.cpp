@@ -46,6 +46,7 @@ void DailyItem::Init(DailyItemType type, int unitPrice, int fragments, int slot)
         diamondIconTargetPosition = FlyTargetOf(FlyIconType::钻石);
     }
     itemIconImage->SetNativeSize();
+    FitIcon();
     UpdateSoldOutState();
     buyBtnOriginalScale = buyBtn->GetObject().LocalScale();
 }

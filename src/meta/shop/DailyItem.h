@@ -36,6 +36,8 @@ private:
     void ShowGun(int gunId);
     void ShowTower(TowerName tower, Quality towerQuality);
     void ShowAdMark();
+    /// Zooms the stage under the icon, so that a pistol, a rifle and a tower all fill the window.
+    void FitIcon();
     /// True when the day has turned, and the shop has just replaced this cell.
     bool ReplacedByNewDay();
 

@@ -61,7 +61,6 @@ void BuildDailyCell(Object& cell, DailyItem& item) {
     Object& window = frame.window.GetObject();
     Decal(window, "Glow", At({0, 3}, {150, 100}), Theme::kGlow, Color::Hex(0xffffff, 0.5f));
     Object& stage = Node(window, "Stage", At({0, 1}, Vec2(0)));
-    stage.SetLocalScale(0.9f);
     item.itemIconImage = Picture(stage, "Icon", Sized(Vec2(110)));
     item.itemShardQuailtyImage = Picture(cell, "Shard", At(Anchor::TopLeft, {29, -28}, Vec2(32)));
     item.countText = Label(window, "Count", Band(Anchor::Bottom, 27, 36, 12), "", Theme::kLabel.Right());
@@ -204,6 +203,16 @@ void Build(Object& root, ShopPanel& panel) {
 }
 
 } // namespace
+
+void DailyItem::FitIcon() {
+    // A tilted picture may be taller, as the corners of its rectangle are empty.
+    constexpr float kUprightHeight = 96, kTiltedHeight = 114;
+    const Object& icon = itemIconImage->GetObject();
+    const Vec2 size = icon.Size() * icon.LocalScale();
+    const float tilt = icon.LocalRotation();
+    const float height = Dot(size, {Direction(tilt).y, Direction(tilt).x});
+    icon.Parent()->SetLocalScale((tilt == 0 ? kUprightHeight : kTiltedHeight) / std::max(height, 1.f));
+}
 
 void ShopPanel::RegisterTemplate() {
     Template::Register<DailyItem>("DailyItem", BuildDailyCell);
