@@ -28,7 +28,7 @@ void ShootGuns(Album& album) {
     Tap("GunPanel/Right");
     Wait(0.5);
     Tap("GunPanel/P80");
-    album.Snap("GunPanel-compared");
+    album.Snap("GunPanel-compared", 1.2);
     ShootDrag(album, "GunPanel/SR_2M");
     Tap("GunPanel/DMR");
     Wait(0.7);
