@@ -20,10 +20,11 @@ void PlayerData::EnsureLoaded() {
 }
 
 void PlayerData::Load() {
+    // First: should it fail, the profile must not count as loaded, or the next save would write its empty fields.
+    GameConfig::EnsureLoaded();
     _loaded = true;
     _taskProgressLoaded = false;
     _taskClaimedLoaded = false;
-    GameConfig::EnsureLoaded();
 
     LoadTicket();
     LoadCoin_Diamond_Energy();

@@ -147,7 +147,7 @@ void PlayerData::SaveSignInData() {
 void PlayerData::RefreshSignInDaysAfterTimeManagerInit() { UpdateSignInDaysBasedOnDate(); }
 void PlayerData::IncreaseSignInDays() { UpdateSignInDaysBasedOnDate(); }
 
-void PlayerData::UpdateSignInDaysBasedOnDate() {
+void PlayerData::UpdateSignInDaysBasedOnDate() try {
     EnsureLoaded();
     const auto first = ParseDayKey(firstSignInDateKey);
     const auto today = ParseDayKey(TodayCstKey());
@@ -163,6 +163,8 @@ void PlayerData::UpdateSignInDaysBasedOnDate() {
         Log::Info("签到进入新周期：从第{0}天到第{1}天，重置签到状态", oldCycleDay, GetCurrentCycleDay());
     }
     SaveSignInData();
+} catch (const std::exception& error) {
+    Log::Warning("更新签到天数时出错: {}", error.what()); // the rest of the new day must still happen
 }
 
 int PlayerData::GetCurrentCycleDay() {

@@ -153,7 +153,8 @@ public:
     static bool UseTicket(int normalTicketNum, int advancedTicketNum);
     static void AddTreasureBoxLevel_Exp(int levelNum, int expNum);
     static void AddPlayerLevel_PlayerExp(int levelNum, int expNum);
-    /// Credits the energy that regenerated in the clock's seconds since the last session.
+    /// Credits the energy that regenerated in the clock's seconds since the last session, or in those given.
+    static void ProcessOfflineEnergyRecovery();
     static void ProcessOfflineEnergyRecovery(std::int64_t elapsedSeconds);
     static void SaveCoin_Diamond_Energy();
     static void SaveTicket();

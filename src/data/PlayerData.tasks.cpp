@@ -141,7 +141,7 @@ void PlayerData::AddTaskProgress(TaskType type, int amount) {
         for (const int id : ValueOf(period.idsByType, type)) period.Advance(id, amount);
     }
     SaveTaskProgress();
-    if (type == TaskType::看广告) Announce(GameEvents::OnRewardedAdFinished);
+    if (type == TaskType::看广告) EventManager::TriggerEvent(GameEvents::OnRewardedAdFinished);
 }
 
 void PlayerData::AddTaskProgressForPeriod(int id, bool isDaily, int amount) {
@@ -176,7 +176,7 @@ void PlayerData::AddActivity(bool isDaily, int amount) {
     int& activity = Loaded(isDaily).activity;
     activity = std::max(0, SaturatingAdd(activity, std::max(0, amount)));
     SaveTaskActivity();
-    Announce(GameEvents::OnCurrencyChange);
+    EventManager::TriggerEvent(GameEvents::OnCurrencyChange);
 }
 
 bool PlayerData::GetActivityRewardClaimed(int id, bool isDaily) { return ValueOf(Loaded(isDaily).chestsClaimed, id); }

@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/ProfileStore.h"
+#include "services/TimeManager.h"
 
 namespace holdout {
 
@@ -45,7 +46,11 @@ void PlayerData::AddCoin_Diamond_Energy(int coinNum, int diamondNum, int energyN
     Add(energy, energyNum);
     if (energyNum <= 0) AddTaskProgress(TaskType::消耗体力, Saturate(-std::int64_t{energyNum}));
     SaveCoin_Diamond_Energy();
-    Announce(GameEvents::OnCurrencyChange);
+    EventManager::TriggerEvent(GameEvents::OnCurrencyChange);
+}
+
+void PlayerData::ProcessOfflineEnergyRecovery() {
+    ProcessOfflineEnergyRecovery(TimeManager::Instance()->GetElapsedSecondsSinceLastSession());
 }
 
 void PlayerData::ProcessOfflineEnergyRecovery(std::int64_t elapsedSeconds) {
@@ -79,7 +84,7 @@ void PlayerData::AddTicket(int normalTicketNum, int advancedTicketNum) {
     Add(normalTicket, normalTicketNum);
     Add(advancedTicket, advancedTicketNum);
     SaveTicket();
-    Announce(GameEvents::OnTicketChanged);
+    EventManager::TriggerEvent(GameEvents::OnTicketChanged);
 }
 
 bool PlayerData::UseTicket(int normalTicketNum, int advancedTicketNum) {

@@ -55,6 +55,7 @@ typename Map::mapped_type ValueOf(const Map& map, const Key& key) {
     return entry == map.end() ? typename Map::mapped_type{} : entry->second;
 }
 
-inline void Announce(std::string_view event) { EventManager::TriggerEvent(event); }
+/// With the shared empty arguments.
+inline void Announce(std::string_view event) { EventManager::TriggerEvent(event, nullptr, EventArgs::Empty()); }
 
 } // namespace holdout::profile

@@ -13,25 +13,31 @@ namespace {
 template <class Entry>
 using Dictionary = std::map<std::string, Entry, std::less<>>;
 
-/// Of two entries with one key the later wins.
-template <class Asset, class Entry>
-Dictionary<Entry> LoadDictionary(const std::string& file, std::string Entry::*key, std::string_view whenAbsent) {
+/// Empty, with the warning, when the file is missing or malformed.
+template <class Asset>
+Asset LoadTable(const std::string& file, std::string_view whenAbsent) {
     Asset asset;
+    if (ReadAssetFile(file, [&](const AssetNode& root) { ReadAsset(root, asset); })) return asset;
+    Log::Warning("{}", whenAbsent);
+    return {};
+}
+
+/// Of two entries with one key the later wins.
+template <class Entry>
+Dictionary<Entry> IndexBy(const std::vector<Entry>& entries, std::string Entry::*key) {
     Dictionary<Entry> dictionary;
-    if (ReadAssetFile(file, [&](const AssetNode& root) { ReadAsset(root, asset); })) {
-        for (const Entry& entry : asset.languageList) dictionary[entry.*key] = entry;
-    } else {
-        Log::Warning("{}", whenAbsent);
-    }
+    for (const Entry& entry : entries) dictionary[entry.*key] = entry;
     return dictionary;
 }
 
 struct Tables {
     LanguageType _currentLanguage = LanguageType::Chinese;
-    Dictionary<Language> languageDictionary =
-        LoadDictionary<LanguageAssets>("config/LanguageAssets.json", &Language::CN, "多语言文本资源文件不存在");
-    Dictionary<LanguageSprite> languageSpriteDictionary = LoadDictionary<LanguageSpriteAssets>(
-        "config/LanguageSpriteAssets.json", &LanguageSprite::key, "多语言精灵图资源文件不存在");
+    LanguageAssets languageAssets = LoadTable<LanguageAssets>("config/LanguageAssets.json", "多语言文本资源文件不存在");
+    LanguageSpriteAssets languageSpriteAssets =
+        LoadTable<LanguageSpriteAssets>("config/LanguageSpriteAssets.json", "多语言精灵图资源文件不存在");
+    Dictionary<Language> languageDictionary = IndexBy(languageAssets.languageList, &Language::CN);
+    Dictionary<LanguageSprite> languageSpriteDictionary =
+        IndexBy(languageSpriteAssets.languageList, &LanguageSprite::key);
     Signal<> onLanguageChange;
 };
 

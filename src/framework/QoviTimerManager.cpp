@@ -25,6 +25,8 @@ int Pop(std::vector<int>& stack) {
 QoviTimerManager::QoviTimerManager() {
     for (auto* list : {&freeIndices, &freeCallbackIds, &_dueOneShots, &_dueLoops}) list->reserve(MAX_TIMER_COUNT);
     for (int index = MAX_TIMER_COUNT - 1; index >= 0; --index) freeIndices.push_back(index);
+    wheelHeadsScaled.fill(kNone);
+    wheelHeadsUnscaled.fill(kNone);
     timerMap.reserve(MAX_TIMER_COUNT);
 }
 
@@ -167,8 +169,8 @@ void QoviTimerManager::Unlink(TimerNode& node) {
 
 void QoviTimerManager::OnUpdate() {
     if (globalPaused) return;
-    _scaled.timeAccumulator += Time::Delta();
-    _unscaled.timeAccumulator += Time::UnscaledDelta();
+    scaledTimeAccumulator += Time::Delta();
+    unscaledTimeAccumulator += Time::UnscaledDelta();
     Advance(_scaled);
     Advance(_unscaled);
 }

@@ -19,9 +19,9 @@ const TimerDebugInfo& QoviTimerManager::GetDebugInfo() {
                  .gameTime = static_cast<float>(Time::Now()),
                  .realTime = static_cast<float>(Time::UnscaledNow()),
                  .globalPaused = globalPaused,
-                 .currentSlot = _scaled.currentSlot,
-                 .scaledAccumulator = _scaled.timeAccumulator,
-                 .unscaledAccumulator = _unscaled.timeAccumulator,
+                 .currentSlot = currentSlotScaled,
+                 .scaledAccumulator = scaledTimeAccumulator,
+                 .unscaledAccumulator = unscaledTimeAccumulator,
                  .timerDetails = GetAllTimerDetails()};
     for (const auto& [id, index] : timerMap) {
         const TimerNode& node = nodePool[index];

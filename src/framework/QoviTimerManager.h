@@ -116,12 +116,13 @@ public:
     void OnDestroy() override;
 
 private:
-    struct Wheel {
-        Wheel() { heads.fill(TimerNode::kNone); }
+    using Heads = std::array<int, WHEEL_SIZE>;
 
-        std::array<int, WHEEL_SIZE> heads; ///< of each slot's list, newest first
-        int currentSlot = 0;               ///< what the next tick processes
-        float timeAccumulator = 0;
+    /// The fields of one of the two wheels.
+    struct Wheel {
+        Heads& heads;
+        int& currentSlot;
+        float& timeAccumulator;
         bool ticking = false;
     };
 
@@ -146,7 +147,13 @@ private:
 
     std::array<TimerNode, MAX_TIMER_COUNT> nodePool;
     std::vector<int> freeIndices;
-    Wheel _scaled, _unscaled;
+
+    Heads wheelHeadsScaled, wheelHeadsUnscaled;                   ///< of each slot's list, newest first
+    int currentSlotScaled = 0, currentSlotUnscaled = 0;           ///< what the next tick processes
+    float scaledTimeAccumulator = 0, unscaledTimeAccumulator = 0; ///< not yet turned into ticks
+    Wheel _scaled{wheelHeadsScaled, currentSlotScaled, scaledTimeAccumulator};
+    Wheel _unscaled{wheelHeadsUnscaled, currentSlotUnscaled, unscaledTimeAccumulator};
+
     std::pmr::unsynchronized_pool_resource _mapMemory;       ///< recycles the map's entries
     std::pmr::unordered_map<int, int> timerMap{&_mapMemory}; ///< id to index in the pool
 

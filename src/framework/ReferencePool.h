@@ -66,6 +66,8 @@ concept Poolable = std::derived_from<T, IReference> && std::default_initializabl
 /// A null type or object throws `std::invalid_argument`; other misuse throws `ReferencePoolException`.
 class ReferencePool {
 public:
+    class ReferenceCollection;
+
     /// Checks types, and catches a second release in the pools made from now on.
     static void SetEnableStrictCheck(bool enable);
     static bool EnableStrictCheck();
@@ -81,6 +83,13 @@ public:
         return std::static_pointer_cast<T>(Acquire(ReferenceType::Of<T>()));
     }
     static std::shared_ptr<IReference> Acquire(const ReferenceType* referenceType);
+
+    /// The object goes to the pool of its own type, whatever the pointer's.
+    template <std::derived_from<IReference> T>
+    static void Release(std::shared_ptr<T> reference) {
+        if (const T* object = reference.get(); object && typeid(*object) == typeid(T)) Checked(ReferenceType::Of<T>());
+        Release(std::shared_ptr<IReference>(std::move(reference)));
+    }
     static void Release(std::shared_ptr<IReference> reference);
 
     template <Poolable T>
@@ -102,6 +111,11 @@ public:
         RemoveAll(ReferenceType::Of<T>());
     }
     static void RemoveAll(const ReferenceType* referenceType);
+
+private:
+    /// Refuses null, and under strict checking a type that cannot be pooled.
+    static const ReferenceType& Checked(const ReferenceType* type);
+    static void CheckPoolable(const ReferenceType* type);
 };
 
 } // namespace holdout

@@ -1,6 +1,8 @@
 // The three singleton bases. Main thread only, like the scene they live in.
 #pragma once
 
+#include <mutex>
+
 #include "engine/core/Immortal.h"
 #include "framework/Engine.h"
 #include "framework/TypeName.h"
@@ -75,7 +77,9 @@ class Singleton : public Component {
 public:
     /// Never null.
     static Ref<T> Instance() {
-        if (!_instance) _instance = Object::FindComponent<T>();
+        if (_instance) return _instance;
+        const std::scoped_lock lock(_lock);
+        _instance = Object::FindComponent<T>();
         if (!_instance) Create();
         return _instance;
     }
@@ -98,6 +102,7 @@ private:
     }
 
     static inline Ref<T> _instance;
+    static inline std::recursive_mutex _lock; ///< around the search and the creation, which may ask for the instance
 };
 
 } // namespace Welk

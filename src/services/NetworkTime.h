@@ -13,9 +13,11 @@ namespace holdout {
 /// The game's own clock does not use it, and no scene carries it. Dates and times are local.
 class NetworkTime final : public Component {
 public:
+    static constexpr int kNtpPort = 123;
+
     float interval = 10; ///< seconds of scaled time between queries
     std::string ntpServer = "pool.ntp.org";
-    int ntpPort = 123;
+    int ntpPort = kNtpPort;
 
     NetworkTime();
 
@@ -23,7 +25,7 @@ public:
     static Ref<NetworkTime> Instance() { return s_instance; }
 
     /// One SNTP exchange. Blocks for up to two seconds; none without an answer, or after an error line.
-    static std::optional<DateTime> GetNetworkTime(const std::string& server, int port);
+    static std::optional<DateTime> GetNetworkTime(const std::string& server, int port = kNtpPort);
 
     static bool IsNetworkTimeAvailable();
     /// Seconds since 0001-01-01; before any answer, with a warning, since the game's start.

@@ -102,10 +102,7 @@ void TimeManager::SaveOutNow() {
     Prefs::Flush();
 }
 
-void TimeManager::ProcessOfflineTasks() const {
-    PlayerData::EnsureLoaded();
-    PlayerData::ProcessOfflineEnergyRecovery(_elapsedSec);
-}
+void TimeManager::ProcessOfflineTasks() { PlayerData::ProcessOfflineEnergyRecovery(); }
 
 void TimeManager::ProcessNewDayTasksIfNeeded() {
     if (!IsNewDay()) return;

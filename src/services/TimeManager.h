@@ -29,7 +29,7 @@ public:
 
     void LoginNowAndCalc();
     void SaveOutNow();
-    void ProcessOfflineTasks() const;
+    static void ProcessOfflineTasks();
     static void ProcessNewDayTasksIfNeeded();
 
     void OnUpdate() override;

@@ -44,9 +44,10 @@ Routine VorqLoading::LoadSceneAsync(int sceneIndex) {
     uiProgress = 0;
     const double startTime = Time::Now();
 
-    for (std::size_t completedSteps = 0; completedSteps < kSteps.size();) {
+    constexpr std::size_t totalSteps = kSteps.size();
+    for (std::size_t completedSteps = 0; completedSteps < totalSteps;) {
         Log::Guard(kSteps[completedSteps++]); // a service that fails must not leave the player on this screen
-        const float targetProgress = static_cast<float>(completedSteps) / kSteps.size() * kServicesShare;
+        const float targetProgress = static_cast<float>(completedSteps) / totalSteps * kServicesShare;
         while (uiProgress < targetProgress) {
             MoveBar(targetProgress);
             co_await NextFrame{};

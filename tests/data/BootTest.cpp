@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/gui/Image.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "services/SdkTool.h"
 #include "services/ServiceTemplates.h"
 #include "support/Frames.h"
@@ -11,13 +13,17 @@
 namespace holdout {
 namespace {
 
-TEST(Boot, StartsTheServicesInStepWithTheBarAndThenHandsOver) {
-    test::LogCapture log;
+void StartBoot() {
     RegisterServiceTemplates();
     Scenes::Register("Boot", [] { Template::Find(VorqLoading::kTemplate)->Instantiate(); });
     Scenes::Register("Next", [] {});
     Scenes::Load("Boot");
     test::RunFrames();
+}
+
+TEST(Boot, StartsTheServicesInStepWithTheBarAndThenHandsOver) {
+    test::LogCapture log;
+    StartBoot();
     EXPECT_EQ(SdkTool::channel, VorqSDK::Channel::OVRK);
 
     const Ref<Image> bar = Object::FindComponent<VorqLoading>()->LoadingBar->Find("Fill")->Get<Image>();
@@ -32,6 +38,21 @@ TEST(Boot, StartsTheServicesInStepWithTheBarAndThenHandsOver) {
     EXPECT_NEAR(Time::Now(), 3.15, 0.06);
     EXPECT_EQ(Scenes::ActiveName(), "Next");
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST(Boot, AStepThatThrowsNeitherStopsTheBootNorCostsTheProfile) {
+    test::LogCapture log;
+    Prefs::SetInt("Coin", 70);
+    GameConfig::oneOutOfThreeLoader = [](std::string_view) -> const OneOutOfThreeConfig* {
+        throw std::runtime_error("no bonuses");
+    };
+    StartBoot();
+    test::RunSeconds(4);
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("no bonuses")));
+
+    PlayerData::AddCoin_Diamond_Energy(5, 0, 0);
+    EXPECT_EQ(Prefs::GetInt("Coin"), 75);
 }
 
 } // namespace

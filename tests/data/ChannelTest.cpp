@@ -81,6 +81,57 @@ TEST_F(ChannelLayer, ARequestWithNothingLoadedNeverCompletes) {
     EXPECT_THAT(log.errors, Contains(StartsWith("RewardAd Load Error: 1 - ")).Times(2));
 }
 
+TEST_F(ChannelLayer, ARewardThatThrowsStillLeavesTheNextVideoLoaded) {
+    StartOnDevice();
+    SdkTool::ShowRewardedAd([] { throw std::runtime_error("no room in the bag"); });
+    Settle();
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("no room in the bag")));
+    EXPECT_EQ(network->requests.size(), 2u);
+    EXPECT_EQ(WatchVideo(), "r");
+}
+
+/// Answers each request for an advertisement only when told to.
+class SlowNetwork final : public IAdNetwork {
+public:
+    explicit SlowNetwork(IAdNetwork& inner) : _inner(inner) {}
+
+    void Start(const AdNetworkSettings& settings, Callback<bool, const std::string&> onResult) override {
+        _inner.Start(settings, onResult);
+    }
+    void Load(const AdRequest& request, Callback<std::shared_ptr<IAd>> onLoaded,
+              Callback<const ServiceStatus&> onFailed) override {
+        const auto hold = [this, onLoaded](const std::shared_ptr<IAd>& ad) { _held.emplace_back(onLoaded, ad); };
+        _inner.Load(request, hold, onFailed);
+    }
+    float ScreenDpi() const override { return 0; }
+
+    void Answer(std::size_t request) { _held.at(request).first(std::move(_held.at(request).second)); }
+
+private:
+    IAdNetwork& _inner;
+    std::vector<std::pair<Callback<std::shared_ptr<IAd>>, std::shared_ptr<IAd>>> _held;
+};
+
+TEST_F(ChannelLayer, ALateSecondLoadDoesNotCutOffTheVideoBeingWatched) {
+    const auto slow = std::make_shared<SlowNetwork>(*network);
+    SdkTool::UseDevice(store, slow);
+    SdkTool::Init();
+    Settle();
+    EXPECT_EQ(WatchVideo(), "");
+    slow->Answer(0);
+    SdkTool::ShowRewardedAd(Say('r'), Say('f'));
+    slow->Answer(1);
+    Settle();
+    EXPECT_EQ(said, "r");
+}
+
+TEST_F(ChannelLayer, ServicesThatFailToStartAreLoggedAndShowNothing) {
+    store->startSucceeds = network->startSucceeds = false;
+    StartOnDevice();
+    EXPECT_EQ(WatchVideo(), "");
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("OVRK Init Failed: code=1, "), StartsWith("Quendle Init Failed: ")));
+}
+
 TEST_F(ChannelLayer, WithoutAGameIdNothingStarts) {
     config.gameId.clear();
     OVRKAdManager manager(config, *store, *network);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "allocations/Allocations.h"
+#include "framework/ReferenceCollection.h"
 
 namespace holdout {
 namespace {
@@ -16,6 +17,12 @@ struct Hit : IReference {
     int damage = 0;
 };
 struct Stranger {};
+struct Named : Hit {
+    explicit Named(int /*name*/) {}
+};
+struct Wrecker : IReference {
+    void Clear() override { ReferencePool::RemoveAll<Wrecker>(); }
+};
 
 ReferencePoolInfo Info() { return ReferencePool::GetAllReferencePoolInfos().at(0); }
 
@@ -53,9 +60,29 @@ TEST(ReferencePool, RefusesWhatCannotBePooled) {
                 ThrowsMessage<ReferencePoolException>("Reference type 'IReference' must be a non-abstract class."));
     EXPECT_THAT([] { ReferencePool::Add(ReferenceType::Of<Stranger>(), 1); },
                 ThrowsMessage<ReferencePoolException>(HasSubstr("must implement IReference")));
+    EXPECT_THAT([] { ReferencePool::Release(std::make_shared<Named>(1)); },
+                ThrowsMessage<ReferencePoolException>(HasSubstr("must have a public parameterless constructor")));
     EXPECT_THROW(ReferencePool::Acquire(nullptr), std::invalid_argument);
     EXPECT_THROW(ReferencePool::Release(nullptr), std::invalid_argument);
     EXPECT_EQ(ReferencePool::Count(), 0);
+}
+
+TEST(ReferencePool, AnObjectMayRemoveItsOwnPoolWhileItIsCleared) {
+    ReferencePool::Release(ReferencePool::Acquire<Wrecker>());
+    EXPECT_EQ(ReferencePool::Count(), 0);
+}
+
+TEST(ReferencePool, ACollectionServesOnlyItsOwnTypeAndCanStartAfresh) {
+    ReferencePool::ReferenceCollection hits(typeid(Hit), false);
+    EXPECT_THAT([&] { hits.Acquire<Wrecker>(); },
+                ThrowsMessage<ReferencePoolException>("Type mismatch in ReferenceCollection."));
+    hits.Add<Hit>(3);
+    hits.Acquire<Hit>();
+    hits.Release(hits.Acquire<Hit>());
+    hits.Remove(1);
+    EXPECT_THAT(hits.GetInfo(), FieldsAre(&typeid(Hit), 1, 1, 2, 1, 3, 1));
+    hits.RemoveAll();
+    EXPECT_THAT(hits.GetInfo(), FieldsAre(&typeid(Hit), 0, 0, 0, 0, 0, 0));
 }
 
 TEST(ReferencePool, AllocatesNothingOnceWarmAndIsSafeAcrossThreads) {

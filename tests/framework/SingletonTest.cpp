@@ -10,6 +10,14 @@ namespace {
 
 struct Referee : SingletonMono<Referee> {};
 struct Jukebox : Welk::Singleton<Jukebox> {};
+struct Usher : Welk::Singleton<Usher> {
+    Usher() { ++made; }
+    void OnCreate() override {
+        Instance(); // before it is registered
+        Singleton::OnCreate();
+    }
+    static inline int made = 0;
+};
 struct Ledger : Qovi::Runtime::Game::Singleton<Ledger> {
     void Init() override { ++inits; }
     int inits = 0;
@@ -42,6 +50,11 @@ TEST(Singleton, AProcessManagerIsMadeOnceAndSurvivesScenes) {
 
     Ledger::I();
     EXPECT_EQ(Ledger::I()->inits, 1);
+}
+
+TEST(Singleton, AManagerMayAskForItselfWhileItIsMade) {
+    EXPECT_TRUE(Usher::Instance());
+    EXPECT_EQ(Usher::made, 1);
 }
 
 } // namespace

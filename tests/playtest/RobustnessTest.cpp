@@ -226,8 +226,10 @@ void ExpectNamedAndNoCrash(const std::string& file, bool cutShort) {
     if (cutShort) assets.Write(file, std::string_view(content).substr(0, content.size() / 2));
 
     const auto check = [&] {
-        const std::string problems = LineOf(RunCheck({.assets = assets.Path()}));
-        EXPECT_THAT(problems, HasSubstr(fs::path(file).stem()));
+        const Json result = RunCheck({.assets = assets.Path()});
+        EXPECT_THAT(LineOf(result), HasSubstr(fs::path(file).stem()));
+        const auto problems = result["problems"].get<std::vector<std::string>>();
+        for (const std::string& line : problems) EXPECT_EQ(std::ranges::count(problems, line), 1) << line;
     };
     const auto play = [&] {
         const LogCapture quiet;

@@ -9,6 +9,8 @@ namespace holdout::VorqSDK {
 /// started, one rewarded video is kept loaded.
 class OVRKAdManager final : public BaseAdManager {
 public:
+    static inline std::string DeviceOrientation; ///< for a port whose store reports one; empty here
+
     /// The two services must outlive it.
     OVRKAdManager(AdConfig config, IStorePlatform& store, IAdNetwork& network)
         : _config(std::move(config)), _store(store), _network(network) {}
@@ -30,10 +32,14 @@ public:
 
 private:
     // ---- The store platform (OVRKAdManager.store.cpp)
+    struct OvrkInitListenerProxy;
+    struct OvrkAntiListenerProxy;
+    struct UnionFcmListenerProxy;
+
     void StartStore();
     void InitFcm(Orientation orientation);
-    void OnStoreStarted();
     void OnComplianceResult(bool passed);
+    void OnPlayTimeNotice(const ServiceStatus& notice);
 
     void StartNetwork();
     void OnQuendleInit(bool success, const std::string& message);

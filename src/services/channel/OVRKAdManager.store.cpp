@@ -3,33 +3,49 @@
 #include "engine/render/Screen.h"
 
 namespace holdout::VorqSDK {
-namespace {
 
-void OnStoreFailed(const ServiceStatus& error) {
-    Log::Error("OVRK Init Failed: code={}, message={}", error.code, error.message);
-}
+/// Hears how the start of the store's kit went.
+struct OVRKAdManager::OvrkInitListenerProxy {
+    const IStorePlatform& store;
 
-void OnPlayTimeNotice(const ServiceStatus& notice) {
-    Log::Info("OVRK 防沉迷回调: code={}, message={}", notice.code, notice.message);
-    Application::RequestQuit();
-}
+    void operator()() const {
+        Log::Info("OVRK Init Success");
+        if (const auto user = store.User()) Log::Info("OVRK User already logged in: {}", *user);
+    }
+    void operator()(const ServiceStatus& error) const {
+        Log::Error("OVRK Init Failed: code={}, message={}", error.code, error.message);
+    }
+};
 
-} // namespace
+/// Hears that the player's time is up.
+struct OVRKAdManager::OvrkAntiListenerProxy {
+    OVRKAdManager& owner;
+
+    void operator()(const ServiceStatus& notice) const { owner.OnPlayTimeNotice(notice); }
+};
+
+/// Hears the result of the compliance check.
+struct OVRKAdManager::UnionFcmListenerProxy {
+    OVRKAdManager& owner;
+
+    void operator()(bool passed) const { owner.OnComplianceResult(passed); }
+};
 
 void OVRKAdManager::StartStore() {
     const auto orientation = Screen::Size().y < Screen::Size().x ? Orientation::Landscape : Orientation::Portrait;
-    _store.Start(_config.gameId, orientation, {this, &OVRKAdManager::OnStoreStarted}, OnStoreFailed);
-    _store.SetPlayTimeListener(OnPlayTimeNotice);
+    const OvrkInitListenerProxy initListener{_store};
+    _store.Start(_config.gameId, orientation, {this, initListener}, {this, initListener});
+    _store.SetPlayTimeListener({this, OvrkAntiListenerProxy{*this}});
     InitFcm(orientation);
 }
 
 void OVRKAdManager::InitFcm(Orientation orientation) {
-    _store.StartComplianceCheck(_config.gameId, orientation, kDebugBuild, {this, &OVRKAdManager::OnComplianceResult});
+    _store.StartComplianceCheck(_config.gameId, orientation, kDebugBuild, {this, UnionFcmListenerProxy{*this}});
 }
 
-void OVRKAdManager::OnStoreStarted() {
-    Log::Info("OVRK Init Success");
-    if (const auto user = _store.User()) Log::Info("OVRK User already logged in: {}", *user);
+void OVRKAdManager::OnPlayTimeNotice(const ServiceStatus& notice) {
+    Log::Info("OVRK 防沉迷回调: code={}, message={}", notice.code, notice.message);
+    Application::RequestQuit();
 }
 
 void OVRKAdManager::OnComplianceResult(bool passed) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/AssetJson.h"
 #include "playtest/Modes.h"
 #include "playtest/check/ArtRules.h"
@@ -34,6 +36,10 @@ Json RunCheck(const Options& options) {
     BuildEveryTemplate();
     std::ranges::copy(UnresolvedResources(), std::back_inserter(problems));
     Log::SetSink({});
+
+    // A malformed file is named by its loader, at each attempt, and again by the rules that miss it.
+    std::set<std::string> seen;
+    std::erase_if(problems, [&](const std::string& line) { return !seen.insert(line).second; });
     return {{"ok", problems.empty()}, {"problems", problems}};
 }
 
