@@ -100,6 +100,20 @@ TEST_F(ZombieTest, ShutOutTheyBreakTheWallAndComeThrough) {
     EXPECT_TRUE(Within(8, [&] { return HealthLost() > 0; }));
 }
 
+TEST_F(ZombieTest, ShutOutTheyFindTheWallThoughItsNearestFaceIsOnTheInside) {
+    // The character's yard, whose gate opens upwards, away from the zombie.
+    Obstacle({-3, 3}, {4, 2});
+    Obstacle({3, 3}, {4, 2});
+    Obstacle({-4, -1}, {2, 6});
+    Obstacle({4, -1}, {2, 6});
+    Obstacle({0, -3}, {6, 2});
+    auto& wall = Build<DamageableTower>(TowerName::油桶路障, {0, 3});
+    RunSeconds(1);
+    wall.SetMaxHealth(60);
+    Spawn(胖僵尸, {0, -7});
+    EXPECT_TRUE(Within(60, [&] { return wall.Status() == TowerStatus::Destroy; }));
+}
+
 TEST_F(ZombieTest, OnlySmallOnesAreKnockedBackAndNoneCarriesThePauseIntoItsNextLife) {
     ZombieBase &small = Spawn(普通僵尸, {8, 0}), &large = Spawn(胖僵尸, {-8, 0});
     RunSeconds(1);

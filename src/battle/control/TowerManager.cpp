@@ -2,6 +2,7 @@
 
 #include "battle/units/BaitTower.h"
 #include "battle/units/DefenseTowerBase.h"
+#include "battle/units/PlayerController.h"
 #include "engine/nav/PathGrid.h"
 
 namespace holdout {
@@ -11,6 +12,11 @@ TowerBase* AsTower(Component* sender) {
     auto* tower = dynamic_cast<TowerBase*>(sender);
     if (!tower) Log::Warning("[TowerManager] 需要注册的塔为空");
     return tower;
+}
+
+bool ReachesCharacter(const PathGrid& grid, Vec2 point) {
+    const PlayerController* player = PlayerController::I();
+    return player && grid.PathExists(point, player->GetObject().Position());
 }
 
 } // namespace
@@ -64,14 +70,23 @@ IDamageable* TowerManager::GetNearestBlockingTower(Vec2 point) const {
 
     const TowerBase* nearest = nullptr;
     float shortest = std::numeric_limits<float>::infinity();
-    for (const int id : _blockTowerHashes) {
-        const Standing* wall = _towers.Find(id);
-        if (!wall || !wall->collider || !wall->collider->Enabled()) continue;
-        const auto face = grid->NearestWalkable(wall->collider->Bounds().ClosestPoint(point));
-        if (!face || !grid->PathExists(start->node, face->node)) continue;
-        if (const float distance = Distance(start->point, face->point); distance < shortest) {
-            shortest = distance;
-            nearest = wall->tower;
+    const auto tryFaces = [&](const auto& pointOfFace) {
+        for (const int id : _blockTowerHashes) {
+            const Standing* wall = _towers.Find(id);
+            if (!wall || !wall->collider || !wall->collider->Enabled()) continue;
+            const auto face = grid->NearestWalkable(pointOfFace(wall->collider->Bounds()));
+            if (!face || !grid->PathExists(start->node, face->node)) continue;
+            if (const float distance = Distance(start->point, face->point); distance < shortest) {
+                shortest = distance;
+                nearest = wall->tower;
+            }
+        }
+    };
+    tryFaces([&](const Rect& box) { return box.ClosestPoint(point); });
+    if (!nearest && !ReachesCharacter(*grid, point)) {
+        // Every nearest face is on the character's side. Without another way in, the round could never end.
+        for (const Vec2 side : {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)}) {
+            tryFaces([&](const Rect& box) { return box.Center() + side * box.Size() / 2.f; });
         }
     }
     return nearest ? nearest->GetObject().Get<IDamageable>() : nullptr;
