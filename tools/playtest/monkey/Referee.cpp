@@ -6,6 +6,7 @@
 #include "battle/control/MapManager.h"
 #include "battle/units/PlayerController.h"
 #include "data/PlayerData.h"
+#include "framework/EventManager.h"
 #include "playtest/driver/Sight.h"
 
 namespace holdout::playtest {
@@ -15,7 +16,7 @@ using P = PlayerData;
 
 constexpr std::array<const char*, Referee::kGoodsCount> kGoods{
     "energy", "coins", "diamonds", "experience", "tickets", "rare tickets", "gun fragments", "tower fragments"};
-constexpr std::size_t kEnergy = 0;
+constexpr std::size_t kEnergy = 0, kTickets = 4, kRareTickets = 5;
 
 /// In scaled seconds: longer than any flight or opening of a box.
 constexpr double kDeliverySeconds = 10;
@@ -57,11 +58,22 @@ std::vector<int> CountClaims() {
             -P::dailyFreeSweepCountLeft};
 }
 
+std::int64_t CountTickets() { return std::int64_t{P::normalTicket} + P::advancedTicket; }
+
 bool ResultIsOpen() { return IsOpen("LevelCompletePanel") || IsOpen("LevelFailedPanel"); }
 
 } // namespace
 
-Referee::Referee() : _wealth(CountWealth()), _claims(CountClaims()) {}
+Referee::Referee() : _wealth(CountWealth()), _claims(CountClaims()), _tickets(CountTickets()) {
+    EventManager::AddListener(GameEvents::OnTicketChanged, this, &Referee::OnTicketChanged);
+}
+
+Referee::~Referee() { EventManager::RemoveListener(GameEvents::OnTicketChanged, this, &Referee::OnTicketChanged); }
+
+void Referee::OnTicketChanged() {
+    const std::int64_t before = std::exchange(_tickets, CountTickets());
+    if (_tickets < before) ++_drawsPaid;
+}
 
 void Referee::Look() {
     for (const Object* panel : OpenPanels()) _panelsSeen.insert(panel->Name());
@@ -81,10 +93,13 @@ void Referee::WatchWealth() {
     const Wealth wealth = CountWealth(), before = std::exchange(_wealth, wealth);
     const std::vector<int> claimsBefore = std::exchange(_claims, CountClaims());
     const bool claimed = !std::ranges::equal(_claims, claimsBefore, std::less_equal());
-    const bool paid = !std::ranges::equal(wealth, before, std::greater_equal());
+    // Draws are counted apart: one finger may pay for a box in the frame in which the other buys something.
+    const bool paid = std::ranges::any_of(std::views::iota(std::size_t{0}, kGoodsCount), [&](std::size_t goods) {
+        return goods != kTickets && goods != kRareTickets && wealth[goods] < before[goods];
+    });
     const bool resultOpened = !std::exchange(_resultWasOpen, ResultIsOpen()) && _resultWasOpen;
     // A result can be doubled.
-    const std::size_t deliveries = resultOpened ? 2 : claimed || paid;
+    const std::size_t deliveries = (resultOpened ? 2 : claimed || paid) + std::exchange(_drawsPaid, 0);
 
     for (std::size_t goods = 0; goods < kGoodsCount; ++goods) {
         std::deque<double>& due = _due[goods];

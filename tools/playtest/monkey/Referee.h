@@ -8,12 +8,15 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/Engine.h"
+
 namespace holdout::playtest {
 
 /// Watches for what must never happen, whatever the player does. It looks after every frame, from the end of the boot.
-class Referee {
+class Referee : public Tracked {
 public:
     Referee();
+    ~Referee() override;
 
     void Look();
 
@@ -26,6 +29,7 @@ public:
     using Wealth = std::array<std::int64_t, kGoodsCount>;
 
 private:
+    void OnTicketChanged();
     void WatchWealth();
     void WatchTimeScale();
     void WatchRound();
@@ -38,6 +42,8 @@ private:
     /// For each of the goods, until when each claim or payment so far may still bring some.
     std::array<std::deque<double>, kGoodsCount> _due;
     bool _resultWasOpen = false;
+    std::int64_t _tickets;
+    std::size_t _drawsPaid = 0; ///< in this frame; two fingers can pay for two
 
     double _lastUnfrozen = 0;
     std::tuple<int, int, int> _battleState;
