@@ -18,9 +18,12 @@ namespace {
 
 constexpr const char* kName = "siege";
 
-/// How much there is to see, away from the HUD and the joystick. Nothing counts between shots or under a popup.
+/// How much there is to see, away from the HUD and the joystick. Nothing counts between shots, under a popup, or while
+/// the character has his back turned.
 int Bustle() {
-    const GunBase& gun = *PlayerController::I()->playerWeapon;
+    const PlayerController& player = *PlayerController::I();
+    if (player.lastPlayerDirection == PlayerDireaction::Up) return 0;
+    const GunBase& gun = *player.playerWeapon;
     if (Time::Now() - gun.lastShootTime > 2.5 * kFrameSeconds || OpenPanels().size() > 1) return 0;
     const Rect view = Ref<Camera>(Camera::Main())->View();
     const Rect middle = Rect::Around(view.Center(), view.Size() * Vec2(0.85f, 0.62f));
