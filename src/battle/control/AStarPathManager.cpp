@@ -28,13 +28,13 @@ std::optional<Rect> BlockedArea(Component* sender, std::string_view operation) {
 } // namespace
 
 void AStarPathManager::OnEnable() {
-    EventManager::AddListener(GameEvents::OnTowerBuild, this, &AStarPathManager::OnTowerBuild);
-    EventManager::AddListener(GameEvents::OnTowerDestroy, this, &AStarPathManager::OnTowerDestroy);
+    EventManager::AddListener(GameEvents::OnTowerBuild, this, &AStarPathManager::BlockTowerArea);
+    EventManager::AddListener(GameEvents::OnTowerDestroy, this, &AStarPathManager::UnblockTowerArea);
 }
 
 void AStarPathManager::OnDisable() {
-    EventManager::RemoveListener(GameEvents::OnTowerBuild, this, &AStarPathManager::OnTowerBuild);
-    EventManager::RemoveListener(GameEvents::OnTowerDestroy, this, &AStarPathManager::OnTowerDestroy);
+    EventManager::RemoveListener(GameEvents::OnTowerBuild, this, &AStarPathManager::BlockTowerArea);
+    EventManager::RemoveListener(GameEvents::OnTowerDestroy, this, &AStarPathManager::UnblockTowerArea);
 }
 
 void AStarPathManager::Init(int width, int depth, float nodeSize) {
@@ -44,11 +44,11 @@ void AStarPathManager::Init(int width, int depth, float nodeSize) {
     _pathSystem->Resize(width, depth, nodeSize);
 }
 
-void AStarPathManager::OnTowerBuild(Component* sender, EventArgs*) {
+void AStarPathManager::BlockTowerArea(Component* sender, EventArgs*) {
     if (const auto area = BlockedArea(sender, "BlockTurretArea")) PathGrid::Active()->Block(*area, kWallNodeTag);
 }
 
-void AStarPathManager::OnTowerDestroy(Component* sender, EventArgs*) {
+void AStarPathManager::UnblockTowerArea(Component* sender, EventArgs*) {
     if (const auto area = BlockedArea(sender, "UnblockTurretArea")) PathGrid::Active()->Unblock(*area, kWallNodeTag);
 }
 

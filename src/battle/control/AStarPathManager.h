@@ -16,8 +16,8 @@ public:
     void OnDisable() override;
 
 private:
-    void OnTowerBuild(Component* sender, EventArgs* args);
-    void OnTowerDestroy(Component* sender, EventArgs* args);
+    void BlockTowerArea(Component* sender, EventArgs* args);
+    void UnblockTowerArea(Component* sender, EventArgs* args);
 
     Ref<PathGrid> _pathSystem;
 };

@@ -22,16 +22,16 @@ bool ReachesCharacter(const PathGrid& grid, Vec2 point) {
 } // namespace
 
 void TowerManager::OnEnable() {
-    EventManager::AddListener(GameEvents::OnTowerBuild, this, &TowerManager::OnTowerBuild);
-    EventManager::AddListener(GameEvents::OnTowerDestroy, this, &TowerManager::OnTowerDestroy);
+    EventManager::AddListener(GameEvents::OnTowerBuild, this, &TowerManager::OnRegisterTower);
+    EventManager::AddListener(GameEvents::OnTowerDestroy, this, &TowerManager::OnUnregisterTower);
 }
 
 void TowerManager::OnDisable() {
-    EventManager::RemoveListener(GameEvents::OnTowerBuild, this, &TowerManager::OnTowerBuild);
-    EventManager::RemoveListener(GameEvents::OnTowerDestroy, this, &TowerManager::OnTowerDestroy);
+    EventManager::RemoveListener(GameEvents::OnTowerBuild, this, &TowerManager::OnRegisterTower);
+    EventManager::RemoveListener(GameEvents::OnTowerDestroy, this, &TowerManager::OnUnregisterTower);
 }
 
-void TowerManager::OnTowerBuild(Component* sender, EventArgs*) {
+void TowerManager::OnRegisterTower(Component* sender, EventArgs*) {
     TowerBase* tower = AsTower(sender);
     if (!tower) return;
     const int id = tower->GetObject().Id();
@@ -44,7 +44,7 @@ void TowerManager::OnTowerBuild(Component* sender, EventArgs*) {
     if (auto* bait = dynamic_cast<BaitTower*>(tower)) _baitTowers.emplace_back(bait);
 }
 
-void TowerManager::OnTowerDestroy(Component* sender, EventArgs*) {
+void TowerManager::OnUnregisterTower(Component* sender, EventArgs*) {
     const TowerBase* tower = AsTower(sender);
     if (!tower) return;
     const int id = tower->GetObject().Id();

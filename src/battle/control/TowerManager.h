@@ -34,8 +34,8 @@ private:
         Ref<Collider> collider;
     };
 
-    void OnTowerBuild(Component* sender, EventArgs* args);
-    void OnTowerDestroy(Component* sender, EventArgs* args);
+    void OnRegisterTower(Component* sender, EventArgs* args);
+    void OnUnregisterTower(Component* sender, EventArgs* args);
 
     OrderedMap<int, Ref<TowerBase>> _allTowers;
     OrderedMap<int, Standing> _towers;

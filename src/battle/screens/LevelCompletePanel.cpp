@@ -12,6 +12,10 @@ void LevelCompletePanel::OnPanelOpened() {
 
     if (GameManager* battle = GameManager::I()) battle->GetLevelcompleteReward();
     ListAndGrantLoot();
+    RecordLevelCompletion();
+}
+
+void LevelCompletePanel::RecordLevelCompletion() {
     for (PassLevelType mark : EnumValues<PassLevelType>()) {
         PlayerData::MarkLevelAsCompleted(PlayerData::currentLevel, PlayerData::currentDifficulty, mark);
     }

@@ -12,6 +12,9 @@ public:
     void OnPanelOpened() override;
 
     static void RegisterTemplate();
+
+private:
+    static void RecordLevelCompletion();
 };
 
 } // namespace holdout

@@ -37,11 +37,11 @@ void PlayerController::OnCreate() {
     _body = GetObject().Get<RigidBody>();
     // The last battle may have ended with the stick still held.
     GamePanel::playerMoveDirection = Vec2(0);
-    EventManager::AddListener(GameEvents::OnRoundChanged, this, &PlayerController::OnRoundChanged);
+    EventManager::AddListener(GameEvents::OnRoundChanged, this, &PlayerController::OnRoundEnded);
 }
 
 void PlayerController::OnDestroy() {
-    EventManager::RemoveListener(GameEvents::OnRoundChanged, this, &PlayerController::OnRoundChanged);
+    EventManager::RemoveListener(GameEvents::OnRoundChanged, this, &PlayerController::OnRoundEnded);
     SingletonMono::OnDestroy();
 }
 
@@ -85,7 +85,7 @@ Object* PlayerController::GetNearestEnemyCached() {
     return _cachedNearestEnemy;
 }
 
-void PlayerController::OnRoundChanged() { Start(ReloadForNewRound()); }
+void PlayerController::OnRoundEnded() { Start(ReloadForNewRound()); }
 
 Routine PlayerController::ReloadForNewRound() {
     co_await Seconds{kRoundReloadDelay};

@@ -78,7 +78,7 @@ private:
     void DropFootstep();
     void StartInvincibility();
     void EndInvincibility();
-    void OnRoundChanged();
+    void OnRoundEnded();
     Routine ReloadForNewRound();
 
     Ref<RigidBody> _body;

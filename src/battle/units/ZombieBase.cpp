@@ -45,11 +45,11 @@ void ZombieBase::OnCreate() {
 }
 
 void ZombieBase::OnEnable() {
-    EventManager::AddListener(GameEvents::OnTowerDestroy, this, &ZombieBase::OnTowerDestroy);
+    EventManager::AddListener(GameEvents::OnTowerDestroy, this, &ZombieBase::OnTowerDestroyed);
 }
 
 void ZombieBase::OnDisable() {
-    EventManager::RemoveListener(GameEvents::OnTowerDestroy, this, &ZombieBase::OnTowerDestroy);
+    EventManager::RemoveListener(GameEvents::OnTowerDestroy, this, &ZombieBase::OnTowerDestroyed);
 }
 
 void ZombieBase::OnSpawn() {

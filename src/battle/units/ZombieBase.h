@@ -108,7 +108,7 @@ private:
     void ReturnHealthBar();
 
     void AutoFindPath();
-    void OnTowerDestroy();
+    void OnTowerDestroyed();
 
     SkeletonTrack& StartAnimation(std::string_view name, bool loop);
     void UpdateAnimationState();

@@ -66,6 +66,6 @@ void ZombieBase::AutoFindPath() {
     }
 }
 
-void ZombieBase::OnTowerDestroy() { SetTarget(GetAttackTarget()); }
+void ZombieBase::OnTowerDestroyed() { SetTarget(GetAttackTarget()); }
 
 } // namespace holdout

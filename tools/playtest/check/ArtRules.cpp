@@ -40,7 +40,7 @@ const Repertoire kRepertoires[] = {
     {"ui/reward_frame", {"Zhankai", "xingxing"}},
     {"ui/victory", {"chushi", "xunhuan"}},
     {"ui/defeat", {"kaishi", "Xunhuan"}},
-    {"shop/box_.+", {"lande", "hongde"}},
+    {"shop/box_normal", {"lande", "hongde"}},
     {"shop/sold_out", {"sell"}},
 };
 
