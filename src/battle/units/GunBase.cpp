@@ -73,9 +73,23 @@ bool GunBase::CanShoot() const {
 }
 
 void GunBase::Shoot() {
-    if (!CanShoot()) return;
-    const Object* target = GetNearestVisibleEnemy();
-    if (!target) return;
+    const auto shot = BeginShot();
+    if (!shot) return;
+    if (auto* bullet = TakeFromPool<Bullet>(PoolName::Bullet)) {
+        const GunLevelData& row = *gunCurrentLevelData;
+        bullet->GetObject().SetPosition(shot->origin);
+        bool isCritical = false;
+        const float damage = RollDamage(isCritical);
+        const int penetration =
+            CombatUtility::CalcPenetration(row.penetration, _playerCombatNumericBox->extraPenetration);
+        bullet->Init(BulletOwner::Player, damage, kBulletSpeed, row.accuracy, shot->aim, penetration, isCritical);
+    }
+    EndShot(*shot);
+}
+
+std::optional<GunBase::Shot> GunBase::BeginShot() {
+    const Object* target = CanShoot() ? GetNearestVisibleEnemy() : nullptr;
+    if (!target) return std::nullopt;
 
     if (!hasInfiniteAmmo) --currentBulletCount;
     EventManager::TriggerEvent(GameEvents::OnPlayerBulletChanged, this, EventArgs::Empty());
@@ -83,25 +97,14 @@ void GunBase::Shoot() {
 
     const Vec2 muzzle = (bulletSpawnPoint ? *bulletSpawnPoint : GetObject()).Position();
     const Vec2 origin = ShotOrigin(HolderPosition(), muzzle, target->Position());
-    const Vec2 aim = Normalized(target->Position() - origin);
-    Fire(origin, aim);
+    return Shot{origin, Normalized(target->Position() - origin)};
+}
 
-    PlayRecoilAnimation(aim);
+void GunBase::EndShot(const Shot& shot) {
+    PlayRecoilAnimation(shot.aim);
     lastShootTime = Time::Now();
     SetWeaponState(WeaponState::ShotFire, false);
     if (currentBulletCount <= 0) Reload();
-}
-
-void GunBase::Fire(Vec2 origin, Vec2 aim) {
-    auto* bullet = TakeFromPool<Bullet>(PoolName::Bullet);
-    if (!bullet) return;
-    bullet->GetObject().SetPosition(origin);
-    bool isCritical = false;
-    const float damage = RollDamage(isCritical);
-    const int penetration =
-        CombatUtility::CalcPenetration(gunCurrentLevelData->penetration, _playerCombatNumericBox->extraPenetration);
-    bullet->Init(BulletOwner::Player, damage, kBulletSpeed, gunCurrentLevelData->accuracy, aim, penetration,
-                 isCritical);
 }
 
 bool GunBase::CanReload() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/units/Interfaces.h"
@@ -76,8 +77,14 @@ public:
 protected:
     static constexpr float kBulletSpeed = 20;
 
-    /// Sends off the bullets of one shot. `aim` is a unit vector.
-    virtual void Fire(Vec2 origin, Vec2 aim);
+    struct Shot {
+        Vec2 origin;
+        Vec2 aim; ///< A unit vector.
+    };
+    /// Spends a round and aims it. None, and nothing spent, while the gun cannot fire or sees no target.
+    std::optional<Shot> BeginShot();
+    /// Recoils, and reloads after the last round.
+    void EndShot(const Shot& shot);
     float RollDamage(bool& isCritical) const;
 
     const PlayerCombatNumericBox* _playerCombatNumericBox = nullptr;

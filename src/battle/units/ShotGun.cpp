@@ -22,20 +22,23 @@ ShotgunLevelData ShotGun::PelletRow() const {
     return row != rows.end() ? *row : LevelRow(rows, level);
 }
 
-void ShotGun::Fire(Vec2 origin, Vec2 aim) {
+void ShotGun::Shoot() {
+    const auto shot = BeginShot();
+    if (!shot) return;
     const GunLevelData& row = *gunCurrentLevelData;
     const ShotgunLevelData pellets = PelletRow();
     const float coneDegrees = row.accuracy;
     for (int i = 0; i < pellets.shotgunPelletCount + _playerCombatNumericBox->extraBullet; ++i) {
         auto* bullet = TakeFromPool<Bullet>(PoolName::Bullet);
         if (!bullet) continue;
-        bullet->GetObject().SetPosition(origin);
+        bullet->GetObject().SetPosition(shot->origin);
         bool isCritical = false;
         const float damage = pellets.shotgunPelletDamageScale * RollDamage(isCritical);
-        const Vec2 direction = Rotated(aim, Random::Float(-coneDegrees, coneDegrees));
+        const Vec2 direction = Rotated(shot->aim, Random::Float(-coneDegrees, coneDegrees));
         const float speed = kBulletSpeed * Random::Float(1 - kSpeedJitter, 1 + kSpeedJitter);
         bullet->Init(BulletOwner::Player, damage, speed, row.accuracy, direction, row.penetration, isCritical);
     }
+    EndShot(*shot);
 }
 
 } // namespace holdout

@@ -6,8 +6,10 @@ namespace holdout {
 
 /// A gun whose every shot is a cone of pellets, each with its own critical roll.
 class ShotGun final : public GunBase {
+public:
+    void Shoot() override;
+
 private:
-    void Fire(Vec2 origin, Vec2 aim) override;
     ShotgunLevelData PelletRow() const;
 };
 
