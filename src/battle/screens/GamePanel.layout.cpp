@@ -57,7 +57,6 @@ void BuildButtons(Object& root, GamePanel& panel) {
 }
 
 void Build(Object& root, GamePanel& panel) {
-    panel.rewardItemBaseScale = 0.4f;
     panel.filter = Decal(root, "Filter", Fill(), {});
     BuildJoystick(root, panel);
     BuildGauges(root, panel);

@@ -145,6 +145,7 @@ private:
     std::map<GunName, bool> _lastGunUnlockState;
 
     std::vector<GunType> currentUIOrder; ///< from left to right; empty until the ring is set up
+    Ref<Object> gunTypeIconRect, downArrowRect;
     Tween _ringMove, downArrowTween;
     float arrowBaseY = 0;
     std::map<int, CachedLabel> indexToTextCache, indexToOutlineCache;

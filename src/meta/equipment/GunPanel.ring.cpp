@@ -19,7 +19,9 @@ int PlacesBetween(GunType from, GunType to) { return ToInt(Shifted(to, kCenter -
 // Once: on the first frame, or earlier when the ring is turned in the frame that opens the screen.
 void GunPanel::SetUpRing() {
     if (!currentUIOrder.empty()) return;
-    if (downArrowIcon) arrowBaseY = downArrowIcon->GetObject().AnchoredPosition().y;
+    if (gunTypeIcon) gunTypeIconRect = gunTypeIcon->GetObject();
+    if (downArrowIcon) downArrowRect = downArrowIcon->GetObject();
+    if (downArrowRect) arrowBaseY = downArrowRect->AnchoredPosition().y;
     InitializeUIOrder();
     ArrangeUIElements();
     BuildTextCache();
@@ -145,22 +147,19 @@ void GunPanel::JoinListDoublePunch(Tween move, float direction, float leg, float
 }
 
 void GunPanel::JoinIconDoublePunch(Tween move, float direction, float leg, float lastLeg) {
-    if (!gunTypeIcon) return;
-    Object& icon = gunTypeIcon->GetObject();
-    JoinDoublePunch(move, icon, icon.AnchoredPosition().x, 0, direction, leg, lastLeg);
+    if (!gunTypeIconRect) return;
+    JoinDoublePunch(move, *gunTypeIconRect, gunTypeIconRect->AnchoredPosition().x, 0, direction, leg, lastLeg);
 }
 
 void GunPanel::JoinArrowReset() {
     StopArrowIdle();
-    if (!downArrowIcon) return;
-    Object& arrow = downArrowIcon->GetObject();
-    arrow.SetAnchoredPosition({arrow.AnchoredPosition().x, arrowBaseY});
+    if (downArrowRect) downArrowRect->SetAnchoredPosition({downArrowRect->AnchoredPosition().x, arrowBaseY});
 }
 
 void GunPanel::StartArrowIdle() {
-    if (!downArrowIcon) return;
+    if (!downArrowRect) return;
     JoinArrowReset();
-    downArrowTween = Tween::AnchoredMoveY(downArrowIcon->GetObject(), arrowBaseY - arrowOffsetY, arrowIdleDuration)
+    downArrowTween = Tween::AnchoredMoveY(*downArrowRect, arrowBaseY - arrowOffsetY, arrowIdleDuration)
                          .With(arrowIdleEase)
                          .Loop(Tween::kForever, Tween::Repeat::Yoyo);
 }
