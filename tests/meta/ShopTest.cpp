@@ -165,6 +165,24 @@ TEST_F(ShopTest, TheBoxGainsSeveralLevelsAtOnceStopsAtTheLastAndShowsItsOdds) {
     EXPECT_FALSE(Find("ShopPanel/ChestTip"));
 }
 
+TEST_F(ShopTest, ABoxWithoutOddsGivesNothingAndSaysWhatIsMissing) {
+    OpenShop(0, 0, 2, 1);
+    const int before = Fragments();
+    const auto draw = [this](std::string_view box) {
+        Tap(fmt::format("ShopPanel/{}TicketSingleDrawButton", box));
+        Tap("OpenBoxPanel/Skip");
+        return std::exchange(log.errors, {});
+    };
+    BoxRows()[0].rareTreasureBoxData = {};
+    EXPECT_THAT(draw("Advanced"), testing::ElementsAre("[ShopPanel] 未找到高级宝箱配置"));
+    BoxRows()[0] = {};
+    EXPECT_THAT(draw("Normal"), testing::ElementsAre("[ShopPanel] 未找到等级1的宝箱配置"));
+    PlayerData::treasureBoxLevel = 0;
+    EXPECT_THAT(draw("Normal"), testing::ElementsAre("[ShopPanel] 宝箱等级无效：0"));
+    EXPECT_EQ(Fragments(), before);
+    EXPECT_EQ(Progress(TaskType::抽取武器箱) + PlayerData::treasureBoxExp, 0);
+}
+
 TEST(FragmentCount, FollowsThePositiveWeightsAndIsOneWithoutAny) {
     EXPECT_EQ(ShopPanel::PickFragmentCount({.weight3 = -2, .weight10 = 0}), 1);
     std::map<int, int> seen;

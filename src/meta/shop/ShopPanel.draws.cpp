@@ -12,6 +12,9 @@
 #include "ui/TipPopup.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
+#include <array>
+
 namespace holdout {
 namespace {
 
@@ -22,6 +25,30 @@ constexpr std::string_view kNoNormalTicket = "普通抽奖券不足", kNoAdvance
 const TreasureBoxLevelData* RowOfLevel(int level) {
     const auto rows = GameConfig::TreasureBoxLevelDatas();
     return level >= 1 && level <= std::ssize(rows) ? &rows[level - 1] : nullptr;
+}
+
+/// Odds that the table leaves out read as all zero.
+bool IsLeftOut(const TreasureBoxData& box) {
+    return std::ranges::all_of(std::array{box.greenQuality, box.blueQuality, box.purpleQuality, box.goldQuality,
+                                          box.redQuality, box.weight1, box.weight3, box.weight5, box.weight10},
+                               [](int weight) { return weight == 0; });
+}
+
+/// Null, with an error in the log, when the table does not have them.
+const TreasureBoxData* OddsOf(int level, bool isRare) {
+    const TreasureBoxLevelData* row = RowOfLevel(level);
+    if (!row) {
+        Log::Error("[ShopPanel] 宝箱等级无效：{0}", level);
+        return nullptr;
+    }
+    const TreasureBoxData& box = isRare ? row->rareTreasureBoxData : row->normalTreasureBoxData;
+    if (!IsLeftOut(box)) return &box;
+    if (IsLeftOut(row->normalTreasureBoxData) && IsLeftOut(row->rareTreasureBoxData)) {
+        Log::Error("[ShopPanel] 未找到等级{0}的宝箱配置", level);
+    } else {
+        Log::Error("[ShopPanel] 未找到{}宝箱配置", isRare ? "高级" : "普通");
+    }
+    return nullptr;
 }
 
 void ShowSingleDraw(Button& button, Image& face, Image& ticketIcon, const ShopPanel::DrawCost& cost, int tickets,
@@ -130,11 +157,11 @@ void ShopPanel::OpenBox(int count, bool isRare) {
 }
 
 void ShopPanel::DrawTreasureBox(int count, bool isRare) {
-    const TreasureBoxLevelData* row = RowOfLevel(PlayerData::treasureBoxLevel);
-    if (!row) return Log::Error("[ShopPanel] 宝箱等级无效：{0}", PlayerData::treasureBoxLevel);
+    const TreasureBoxData* box = OddsOf(PlayerData::treasureBoxLevel, isRare);
+    if (!box) return;
 
     RewardBundle loot;
-    for (int i = 0; i < count; ++i) OpenOnce(isRare ? row->rareTreasureBoxData : row->normalTreasureBoxData, loot);
+    for (int i = 0; i < count; ++i) OpenOnce(*box, loot);
     loot.Grant();
     PlayerData::AddTaskProgress(TaskType::抽取武器箱, count);
     PlayerData::AddTaskProgress(isRare ? TaskType::抽取高级武器箱 : TaskType::抽取普通武器箱, count);
