@@ -1,8 +1,10 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "meta/rewards/CheckInCell.h"
+#include "meta/rewards/SharePanel.h"
 #include "meta/rewards/SupplyPanel.h"
 #include "support/GameTest.h"
+#include "ui/UIManager.h"
 
 namespace holdout::playtest {
 namespace {
@@ -191,6 +193,23 @@ TEST_F(RewardPanelsTest, SharingPaysTheFirstRewardOnceAndThenOneEachDay) {
         Tap("SharePanel/Close");
         Away(kDay);
     }
+}
+
+TEST_F(RewardPanelsTest, YesterdaysShareDoesNotClaimTodaysReward) {
+    LaunchAt(Stage::Beginner);
+    PlayerData::firstShareDone = PlayerData::firstShareRewardClaimed = true;
+    Open("Share");
+    Tap("SharePanel/Share");
+    Away(kDay);
+    Frame();
+    EXPECT_FALSE(Find("SharePanel/Get"));
+
+    // The press that brings the game back is handled ahead of the popup's next update.
+    Tap("SharePanel/Share");
+    UIManager::Instance()->GetPanel<SharePanel>()->SetEnabled(false);
+    Away(kDay);
+    Tap("SharePanel/Get");
+    EXPECT_FALSE(PlayerData::dailyShareRewardClaimed || IsOpen("GetRewardPanel"));
 }
 
 TEST_F(RewardPanelsTest, AFailedShareEarnsNothing) {

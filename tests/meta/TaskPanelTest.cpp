@@ -144,6 +144,27 @@ TEST_F(TaskPanelTest, TheWeekHasItsOwnRowsAndActivityAndAnOpeningShowsTheDay) {
     EXPECT_EQ(TextOf("TaskPanel/Total"), "0");
 }
 
+TEST_F(TaskPanelTest, LeftOpenOvernightItShowsTheNewDayAndYesterdaysClaimStartsNoVideo) {
+    constexpr double kDay = 24 * 3600;
+    LaunchWith({Sweeps(100, 3)});
+    PlayerData::SetTaskProgress(100, true, 3);
+    PlayerData::SetActivityRewardClaimed(Daily().rewards.front().id, true, true);
+    Open();
+    ASSERT_TRUE(Find("TaskPanel/Claim/Claimed"));
+    Away(kDay);
+    Frame();
+    EXPECT_EQ(TextOf("TaskPanel/Progress"), "0/3");
+    EXPECT_FALSE(Find("TaskPanel/Claim/Claimed"));
+
+    // The press that brings the game back is handled ahead of the popup's next update.
+    Tap("TaskPanel/ClaimTask");
+    ASSERT_EQ(TextOf("TaskPanel/ClaimTask"), "领取");
+    Panel().SetEnabled(false);
+    Away(kDay);
+    Tap("TaskPanel/ClaimTask");
+    EXPECT_EQ(TextOf("TaskPanel/Progress"), "0/3");
+}
+
 TEST_F(TaskPanelTest, TheRandomGunTaskNamesTheGunOfTheCurrentPeriod) {
     LaunchWith({{1, TaskType::随机武器击杀怪物, "用x消灭僵尸", 5, BonusRType::金币, 1, 1, ""}});
     for (const auto& [type, title] :

@@ -20,7 +20,12 @@ const std::vector<ShareRewardData>* RewardsOnOffer() {
 
 } // namespace
 
+void SharePanel::FollowNewDay() {
+    if (_shownPlayDay != PlayerData::playDays) RefreshView();
+}
+
 void SharePanel::RefreshView() {
+    _shownPlayDay = PlayerData::playDays;
     const bool isDaily = PlayerData::firstShareRewardClaimed;
     const bool shared = isDaily ? PlayerData::dailyFirstShareDone : PlayerData::firstShareDone;
     const bool claimed = isDaily && PlayerData::dailyShareRewardClaimed;
@@ -52,8 +57,9 @@ void SharePanel::OnShared() {
 
 void SharePanel::OnClickGet() {
     AudioManager::Instance()->PlaySFX(AudioKey::按钮点击音效);
+    FollowNewDay(); // the press that brings the game back comes ahead of the next update
     const auto* offer = RewardsOnOffer();
-    if (!offer) return;
+    if (!offer || !GetBtn->Interactable()) return;
 
     RewardBundle rewards;
     for (const auto& [type, amount] : *offer) rewards.Add(type, amount);

@@ -14,16 +14,21 @@ public:
 
     void RefreshView();
     void OnClickShare();
-    /// Grants without asking whether it is due: only then is its button there.
+    /// Its button is there only while the reward is due.
     void OnClickGet();
     void OnClickClose();
 
     void OnPanelOpened() override { RefreshView(); }
+    void OnUpdate() override { FollowNewDay(); }
 
     static void RegisterTemplate();
 
 private:
     void OnShared();
+    /// If the day has turned since the view was drawn, draws it again.
+    void FollowNewDay();
+
+    int _shownPlayDay = 0;
 };
 
 } // namespace holdout

@@ -2,6 +2,7 @@
 
 #include "data/PlayerData.h"
 #include "framework/EventManager.h"
+#include "meta/tasks/TaskPanel.h"
 #include "meta/tasks/TaskPayout.h"
 #include "services/SdkTool.h"
 
@@ -42,6 +43,8 @@ bool TaskItem::IsCompleted() const { return PlayerData::GetTaskProgress(taskData
 bool TaskItem::IsClaimed() const { return PlayerData::GetTaskClaimed(taskData.id, isDaily); }
 
 void TaskItem::OnClickClaimTask() {
+    // A button that still offers yesterday's reward must not start a video.
+    if (auto* panel = GetObject().GetInParents<TaskPanel>(); panel && panel->FollowNewDay()) return;
     if (!IsCompleted()) return SdkTool::ShowRewardedAd({this, &TaskItem::CompleteByVideo});
     if (IsClaimed()) return;
 

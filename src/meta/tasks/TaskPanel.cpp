@@ -50,7 +50,17 @@ void TaskPanel::SelectPeriod(bool isDaily) {
     UpdateTab(*dailyImage, *dailyText, isDaily);
     UpdateTab(*weekImage, *weekText, !isDaily);
     _isDailyMode = isDaily;
+    ShowPeriod(isDaily);
+}
 
+bool TaskPanel::FollowNewDay() {
+    if (_shownPlayDay == PlayerData::playDays) return false;
+    ShowPeriod(_isDailyMode);
+    return true;
+}
+
+void TaskPanel::ShowPeriod(bool isDaily) {
+    _shownPlayDay = PlayerData::playDays;
     if (const TaskConfigAsset* config = GameConfig::TaskConfig()) {
         const TaskDefinition& def = isDaily ? config->dailyTask : config->weekTask;
         BuildRewards(def, FullActivity(isDaily), isDaily);

@@ -29,7 +29,10 @@ public:
     void OnClickOpenWeekTask() { SelectPeriod(false); }
     void OnClickClose();
     void OnRewardClaimed(bool isDaily) { UpdateRewardBreathAnimations(isDaily); }
+    /// If the day has turned since the rows were drawn, shows the new day's tasks and answers true.
+    bool FollowNewDay();
 
+    void OnUpdate() override { FollowNewDay(); }
     void OnPanelOpened() override;
     void OnPanelClosed() override;
 
@@ -43,6 +46,7 @@ private:
     Chests& ChestsOf(bool isDaily) { return isDaily ? dailyRewardItems : weekRewardItems; }
 
     void SelectPeriod(bool isDaily);
+    void ShowPeriod(bool isDaily);
     void UpdateTab(Image& image, Text& text, bool clicked);
     void PlayTabTween(Object& part);
 
@@ -67,6 +71,7 @@ private:
     Rows dailyTaskItems, weekTaskItems; ///< In the order shown.
     Chests dailyRewardItems, weekRewardItems;
     bool _isDailyMode = true;
+    int _shownPlayDay = 0;
 };
 
 } // namespace holdout
