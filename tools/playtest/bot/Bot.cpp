@@ -118,7 +118,8 @@ private:
         std::optional<Offer> best;
         for (const TowerCell* cell : _knownCells) {
             auto offer = OfferOf(*cell);
-            if (!offer || offer->price > Map().CurrentCoin() || !_footwork.WayTo(from, offer->position)) continue;
+            if (!offer || offer->price > Map().CurrentCoin() || _footwork.WayTo(from, offer->position) == Terrain::kFar)
+                continue;
             offer->worth /=
                 static_cast<float>(std::max(offer->price, 1)) * (1 + 0.05f * Distance(offer->position, _base));
             if (!best || offer->worth > best->worth) best = offer;

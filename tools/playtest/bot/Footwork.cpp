@@ -15,30 +15,27 @@ constexpr float kHorizon = 9;
 
 float Footwork::Hugging(int square) const { return _terrain.Clearance(square) < 0.75f ? 1.6f : 1; }
 
-void Footwork::SpreadFrom(Vec2 from) {
-    const int start = _terrain.SquareAt(from);
-    _terrain.Spread(
-        {&start, 1}, Terrain::kFar, [this](int square) { return Hugging(square); }, _ways);
-}
-
-std::optional<float> Footwork::WayTo(Vec2 from, Vec2 goal) {
-    SpreadFrom(from);
-    const float cost = _ways.cost[_terrain.SquareAt(goal)];
-    return cost < Terrain::kFar ? std::optional(cost) : std::nullopt;
+const Terrain::Field& Footwork::WaysTo(Vec2 goal) {
+    const int end = _terrain.SquareAt(goal);
+    const auto [entry, isNew] = _waysTo.try_emplace(end);
+    const auto effort = [this](int square) { return Hugging(square); };
+    if (isNew) _terrain.Spread({&end, 1}, Terrain::kFar, effort, entry->second);
+    return entry->second;
 }
 
 Vec2 Footwork::WalkTo(Vec2 from, Vec2 goal) {
     constexpr float kSlowingDistance = 0.8f;
     const float distance = Distance(from, goal);
-    if (distance < kArrived || !WayTo(from, goal)) return Vec2(0);
+    if (distance < kArrived || WayTo(from, goal) == Terrain::kFar) return Vec2(0);
     if (distance < kSlowingDistance) return (goal - from) / kSlowingDistance;
-    return Normalized(_terrain.Waypoint(_ways, _terrain.SquareAt(goal)) - from);
+    return Normalized(_terrain.WayIn(WaysTo(goal), _terrain.SquareAt(from)) - from);
 }
 
 Vec2 Footwork::KeepDistance(const View& view, Vec2 base) {
     std::vector<int> zombies;
     for (const Vec2 zombie : view.zombies) zombies.push_back(_terrain.SquareAt(zombie));
-    _terrain.Spread(zombies, kFarthestThreat, nullptr, _threat);
+    _terrain.Spread(
+        zombies, kFarthestThreat, [](int) { return 1.f; }, _threat);
 
     const auto threatAt = [&](int square) { return std::min(_threat.cost[square], kFarthestThreat); };
     const auto poisoned = [&](int square) {
@@ -63,7 +60,7 @@ Vec2 Footwork::KeepDistance(const View& view, Vec2 base) {
                0.1f * _ways.cost[square] - (poisoned(square) ? 3.f : 0.f);
     };
     const int best = std::ranges::max(_ways.reached, {}, worth);
-    return best == start ? Vec2(0) : Normalized(_terrain.Waypoint(_ways, best) - view.position);
+    return best == start ? Vec2(0) : Normalized(_terrain.WayOut(_ways, best) - view.position);
 }
 
 } // namespace holdout::playtest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <map>
 
 #include "playtest/bot/Terrain.h"
 
@@ -19,10 +19,12 @@ class Footwork {
 public:
     explicit Footwork(Vec2i mapSize) : _terrain(mapSize) {}
 
-    void Survey() { _terrain.Survey(); }
+    void Survey() {
+        if (_terrain.Survey()) _waysTo.clear();
+    }
 
-    /// Units to walk; none where no way leads.
-    std::optional<float> WayTo(Vec2 from, Vec2 goal);
+    /// Units to walk; `Terrain::kFar` where no way leads.
+    float WayTo(Vec2 from, Vec2 goal) { return WaysTo(goal).cost[_terrain.SquareAt(from)]; }
     /// Zero once there, or as near as it can get.
     Vec2 WalkTo(Vec2 from, Vec2 goal);
     /// Keeps the zombies near the edge of the gun's range, by ways that do not lead through them, with room to move
@@ -30,11 +32,12 @@ public:
     Vec2 KeepDistance(const View& view, Vec2 base);
 
 private:
-    void SpreadFrom(Vec2 from);
+    const Terrain::Field& WaysTo(Vec2 goal);
     float Hugging(int square) const;
 
     Terrain _terrain;
     Terrain::Field _threat, _ways;
+    std::map<int, Terrain::Field> _waysTo; ///< By the square of the goal.
 };
 
 } // namespace holdout::playtest

@@ -1,29 +1,52 @@
 #include "playtest/bot/Terrain.h"
 
-#include <queue>
-
 #include "engine/nav/PathGrid.h"
 
 namespace holdout::playtest {
 namespace {
 
-constexpr float kSquare = 0.5f;
+constexpr std::array<Vec2i, 8> kDirections{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 
 } // namespace
 
-Terrain::Terrain(Vec2i mapSize) : _size(mapSize * 2 + 2), _open(static_cast<std::size_t>(_size.x) * _size.y) {
+Terrain::Terrain(Vec2i mapSize) : _size(mapSize * 2 + 2) {
+    std::ranges::transform(kDirections, _steps.begin(), [this](Vec2i direction) {
+        return Step{direction.y * _size.x + direction.x, kSquare * Length(Vec2(direction))};
+    });
+    for (int y = 0; y < _size.y; ++y) {
+        for (int x = 0; x < _size.x; ++x) _centers.push_back((Vec2(x, y) + 0.5f - Vec2(_size) / 2.f) * kSquare);
+    }
     Survey();
 }
 
-void Terrain::Survey() {
+bool Terrain::Survey() {
     const PathGrid& grid = *Ref<PathGrid>(PathGrid::Active());
-    std::vector<int> closed;
-    for (int square = 0; square < std::ssize(_open); ++square) {
-        const auto nearest = grid.NearestWalkable(CenterOf(square));
-        _open[square] = static_cast<char>(nearest && Distance(nearest->point, CenterOf(square)) < kSquare / 4);
-        if (!_open[square]) closed.push_back(square);
+    std::vector<bool> open;
+    for (const Vec2 center : _centers) {
+        const auto nearest = grid.NearestWalkable(center);
+        open.push_back(nearest && Distance(nearest->point, center) < kSquare / 4);
     }
-    Spread(std::vector<char>(_open.size(), 1), closed, kFar, nullptr, _clearance);
+    if (open == _open) return false;
+    _open = std::move(open);
+    FindExits();
+    return true;
+}
+
+void Terrain::FindExits() {
+    const auto isOpen = [this](int square) { return square >= 0 && square < std::ssize(_open) && _open[square]; };
+    std::vector<int> closed;
+    _exits.assign(_open.size(), 0);
+    for (int square = 0; square < std::ssize(_open); ++square) {
+        if (!_open[square]) closed.push_back(square);
+        for (std::size_t step = 0; step < _steps.size(); ++step) {
+            const Vec2i direction = kDirections[step];
+            const bool cutsCorner =
+                _open[square] && !(isOpen(square + direction.x) && isOpen(square + direction.y * _size.x));
+            if (isOpen(square + _steps[step].offset) && !cutsCorner) _exits[square] |= 1U << step;
+        }
+    }
+    Spread(
+        closed, kFar, [](int) { return 1.f; }, _clearance);
 }
 
 int Terrain::SquareAt(Vec2 point) const {
@@ -35,48 +58,30 @@ int Terrain::SquareAt(Vec2 point) const {
     return std::clamp(cell.y, 1, _size.y - 2) * _size.x + std::clamp(cell.x, 1, _size.x - 2);
 }
 
-Vec2 Terrain::CenterOf(int square) const {
-    return (Vec2(Vec2i(square % _size.x, square / _size.x)) + 0.5f - Vec2(_size) / 2.f) * kSquare;
-}
-
-void Terrain::Spread(const std::vector<char>& open, std::span<const int> sources, float limit, const Effort& effort,
-                     Field& field) const {
-    field.cost.assign(open.size(), kFar);
-    field.cameFrom.assign(open.size(), -1);
-    field.reached.clear();
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
-    for (const int source : sources) frontier.emplace(field.cost[source] = 0, source);
-
-    const auto isOpen = [&](int square) { return square >= 0 && square < std::ssize(open) && open[square]; };
-    while (!frontier.empty()) {
-        const auto [cost, square] = frontier.top();
-        frontier.pop();
-        if (cost > field.cost[square]) continue;
-        field.reached.push_back(square);
-        for (const int down : {-_size.x, 0, _size.x}) {
-            for (const int across : {-1, 0, 1}) {
-                const int next = square + down + across;
-                const bool diagonal = down != 0 && across != 0;
-                if (!isOpen(next) || field.cost[next] <= cost) continue;
-                if (diagonal && !(isOpen(square + down) && isOpen(square + across))) continue;
-                const float length = diagonal ? kSquare * std::numbers::sqrt2_v<float> : kSquare;
-                const float total = cost + length * (effort ? effort(next) : 1);
-                if (total >= field.cost[next] || total > limit) continue;
-                field.cameFrom[next] = square;
-                frontier.emplace(field.cost[next] = total, next);
-            }
-        }
+void Terrain::Begin(std::span<const int> sources, Field& field) {
+    field.cost.resize(_open.size(), kFar);
+    field.cameFrom.resize(_open.size());
+    for (const int square : field.reached) field.cost[square] = kFar;
+    field.reached.assign(sources.begin(), sources.end());
+    for (const int source : sources) {
+        field.cameFrom[source] = -1;
+        Queue(source, field.cost[source] = 0);
     }
 }
 
-Vec2 Terrain::Waypoint(const Field& field, int goal) const {
-    // Two squares on: far enough to smooth the zigzag, near enough to keep off the corners.
+// Both aim between the next square and the one after: far enough to smooth the zigzag, near enough to keep off corners.
+
+Vec2 Terrain::WayOut(const Field& field, int goal) const {
     int twoOn = goal, oneOn = goal;
     for (int square = goal; field.cameFrom[square] >= 0; square = field.cameFrom[square]) {
         twoOn = std::exchange(oneOn, square);
     }
     return (CenterOf(oneOn) + CenterOf(twoOn)) / 2.f;
+}
+
+Vec2 Terrain::WayIn(const Field& field, int start) const {
+    const auto after = [&](int square) { return field.cameFrom[square] >= 0 ? field.cameFrom[square] : square; };
+    return (CenterOf(after(start)) + CenterOf(after(after(start)))) / 2.f;
 }
 
 } // namespace holdout::playtest
