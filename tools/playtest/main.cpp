@@ -64,6 +64,14 @@ int Run(int argc, char** argv) {
     monkey->add_option("--start", stage, "What to add to the profile first")
         ->transform(CLI::CheckedTransformer(stages));
 
+    CampaignOptions career;
+    const auto printDay = [](const Json& day) { std::cout << LineOf(day) << std::endl; };
+    auto* campaign =
+        mode("campaign", "Plays a new player's career", [&] { return RunCampaign(options, career, printDay); });
+    campaign->add_option("--days", career.days, "Stops after so many")->capture_default_str();
+    campaign->add_option("--keep", career.keepFolder, "Where to write the loadouts at the levels of --keep-at");
+    campaign->add_option("--keep-at", career.keepLevels)->delimiter(',')->capture_default_str();
+
     int zombies = 300;
     std::string picture;
     auto* bench = mode("bench", "Times a frame in a crowd", [&] { return RunBench(options, zombies, picture); });
