@@ -6,10 +6,12 @@ namespace {
 constexpr float kArrived = 0.15f;
 /// Units from a zombie within which a way counts as dangerous.
 constexpr float kDanger = 2.5f;
-constexpr float kFarthestThreat = 12;
+constexpr float kFarthestThreat = 10;
 constexpr float kPoisonRadius = 1.5f;
 /// How far the bot plans ahead, in units of safe walking.
-constexpr float kHorizon = 9;
+constexpr float kHorizon = 18;
+/// The ground that zombies gain while the character walks a unit, and the length of way over which that is foreseen.
+constexpr float kZombiePace = 0.4f, kForesight = 4;
 
 } // namespace
 
@@ -43,23 +45,32 @@ Vec2 Footwork::KeepDistance(const View& view, Vec2 base) {
             view.poison, [&](Vec2 pool) { return Distance(pool, _terrain.CenterOf(square)) < kPoisonRadius; });
     };
     const int start = _terrain.SquareAt(view.position);
+    const auto peril = [&](int square, float walked) {
+        const float closeness = std::max(0.f, kDanger - threatAt(square) + kZombiePace * std::min(walked, kForesight));
+        return closeness * closeness;
+    };
     const auto effort = [&](int square) {
-        const float closeness = std::max(0.f, kDanger - threatAt(square));
-        return Hugging(square) + closeness * closeness + (poisoned(square) ? 1.f : 0.f);
+        const float walked = Distance(view.position, _terrain.CenterOf(square));
+        return Hugging(square) + peril(square, walked) + (poisoned(square) ? 1.f : 0.f);
     };
     // Hemmed in, every way out is dear, and one must be found all the same.
-    _terrain.Spread({&start, 1}, kHorizon * (threatAt(start) < kDanger ? 4 : 1), effort, _ways);
+    _terrain.Spread({&start, 1}, kHorizon * (threatAt(start) < kDanger ? 3 : 1), effort, _ways);
 
     // With nothing to shoot at, it edges closer until there is.
-    const float wanted = view.firing ? std::max(kDanger, 0.8f * view.gunRange)
+    const float wanted = view.firing ? std::max(kDanger, 0.9f * view.gunRange)
                                      : std::clamp(threatAt(start) - 2, kDanger, 0.8f * std::max(view.gunRange, 4.f));
     const auto worth = [&](int square) {
         const float off = threatAt(square) - wanted;
-        const float room = std::min(_terrain.Clearance(square), 3.f);
-        return (off < 0 ? off : -0.45f * off) + 0.3f * room - 0.04f * Distance(_terrain.CenterOf(square), base) -
-               0.1f * _ways.cost[square] - (poisoned(square) ? 3.f : 0.f);
+        const float range = off < 0 ? off : -0.3f * off;
+        const float room = 0.3f * std::min(_terrain.Clearance(square), 3.f) + 10 * _terrain.Openness(square);
+        const float way = 0.08f * Distance(_terrain.CenterOf(square), base) + 0.12f * _ways.cost[square];
+        return range + room - way - peril(square, 0) - (poisoned(square) ? 3.f : 0.f);
     };
-    const int best = std::ranges::max(_ways.reached, {}, worth);
+    float bestWorth = worth(start);
+    int best = start;
+    for (const int square : _ways.reached) {
+        if (const float its = worth(square); its > bestWorth) std::tie(best, bestWorth) = std::pair(square, its);
+    }
     return best == start ? Vec2(0) : Normalized(_terrain.WayOut(_ways, best) - view.position);
 }
 

@@ -29,6 +29,7 @@ bool Terrain::Survey() {
     if (open == _open) return false;
     _open = std::move(open);
     FindExits();
+    MeasureOpenness();
     return true;
 }
 
@@ -47,6 +48,26 @@ void Terrain::FindExits() {
     }
     Spread(
         closed, kFar, [](int) { return 1.f; }, _clearance);
+}
+
+/// Like warmth that spreads over the ground and leaks away at the obstacles.
+void Terrain::MeasureOpenness() {
+    constexpr int kPasses = 40;
+    constexpr float kKeptAtObstacle = 0.8f;
+    _openness.assign(_open.begin(), _open.end());
+    std::vector<float> next(_open.size());
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (int square = 0; square < std::ssize(_open); ++square) {
+            if (!_open[square]) continue;
+            float sum = 0;
+            for (std::size_t step = 0; step < _steps.size(); ++step) {
+                sum += _exits[square] >> step & 1 ? _openness[square + _steps[step].offset]
+                                                  : kKeptAtObstacle * _openness[square];
+            }
+            next[square] = sum / static_cast<float>(_steps.size());
+        }
+        _openness.swap(next);
+    }
 }
 
 int Terrain::SquareAt(Vec2 point) const {

@@ -33,6 +33,8 @@ public:
     Vec2 CenterOf(int square) const { return _centers[square]; }
     /// Units to the nearest obstacle or edge.
     float Clearance(int square) const { return _clearance.cost[square]; }
+    /// How much ground there is to run to: near 0 in a corner or a dead end, near 1 in the middle of a wide square.
+    float Openness(int square) const { return _openness[square]; }
 
     /// `effort(square)` is a factor, 1 or more, on the length of a step into that square.
     template <class Effort>
@@ -49,6 +51,7 @@ private:
     };
 
     void FindExits();
+    void MeasureOpenness();
     void Begin(std::span<const int> sources, Field& field);
     void Queue(int square, float cost);
 
@@ -58,6 +61,7 @@ private:
     std::vector<bool> _open;
     std::vector<std::uint8_t> _exits; ///< A bit for each of the steps that can be taken from the square.
     Field _clearance;
+    std::vector<float> _openness;
     /// The squares to go on from, by cost, in bands one square wide. No step is shorter, so the order within a band
     /// does not matter.
     std::vector<std::vector<int>> _bands;

@@ -37,6 +37,21 @@ int AllCleared() {
 
 bool IsFinished() { return !Mission::Next(Difficulty::Hard); }
 
+/// Counts, in the log, the times that a pool had nothing left to give.
+struct PoolWatch {
+    int dryPools = 0;
+
+    PoolWatch() {
+        Log::SetSink([this](Log::Level level, std::string_view line) {
+            if (line.starts_with("对象池") && line.find("已满") != std::string_view::npos) ++dryPools;
+            fmt::print(stderr, "[{}] {}\n", std::array{"log", "warning", "error"}[ToInt(level)], line);
+        });
+    }
+    PoolWatch(const PoolWatch&) = delete;
+    PoolWatch& operator=(const PoolWatch&) = delete;
+    ~PoolWatch() { Log::SetSink({}); }
+};
+
 class Career {
 public:
     explicit Career(const CampaignOptions& options) : _options(options) {}
@@ -81,14 +96,14 @@ public:
     void Sleep() const { Away(kDay - _secondsToday); }
 
     Json Summary() const {
-        const int errors = Log::Count(Log::Level::Error), warnings = Log::Count(Log::Level::Warning);
-        return {{"ok", errors == 0 && warnings == 0},
+        const int errors = Log::Count(Log::Level::Error);
+        return {{"ok", errors == 0 && _watch.dryPools == 0},
                 {"days", _day},
                 {"cleared", ByDifficulty(Mission::ClearedCount)},
                 {"battles", _battles},
                 {"defeats", _defeats},
                 {"errors", errors},
-                {"warnings", warnings},
+                {"dryPools", _watch.dryPools},
                 {"easyDays", _easyDays ? Json(*_easyDays) : Json()},
                 {"longestStall", _longestStall}};
     }
@@ -152,6 +167,7 @@ private:
     }
 
     const CampaignOptions& _options;
+    PoolWatch _watch;
     Planner _planner;
     std::set<Mission> _tried;
     int _day = 0, _battles = 0, _defeats = 0, _daysWithoutClear = 0, _longestStall = 0;

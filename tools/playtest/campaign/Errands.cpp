@@ -30,7 +30,8 @@ void RepeatUntil(std::string_view what, const std::function<bool()>& done, const
 
 void TakeRewards() {
     Wait(kFlightSeconds);
-    if (IsOpen("GetRewardPanel")) Press("GetRewardPanel/Close");
+    RepeatUntil(
+        "the rewards are seen", [] { return !IsOpen("GetRewardPanel"); }, [] { Press("GetRewardPanel/Close"); });
 }
 
 void OpenTab(std::string_view tab) {

@@ -62,7 +62,7 @@ void Draw(std::string_view box, const int& tickets) {
         [&] {
             Press(fmt::format("ShopPanel/{}{}DrawButton", box, tickets >= ShopPanel::kTenDraw ? "Ten" : "Single"));
             TryTap("OpenBoxPanel/Skip");
-            Press("GetRewardPanel/Close");
+            TakeRewards();
         });
 }
 
