@@ -8,8 +8,8 @@
 namespace holdout::playtest {
 namespace {
 
-/// How often a bullet that can go on finds another zombie behind the first, and a pellet any at all.
-constexpr float kPiercingShare = 0.3f, kPelletShare = 0.7f;
+/// As measured in play: the most that going on through the first zombie adds, and the share of pellets that hit.
+constexpr float kPiercingGain = 0.45f, kPelletShare = 0.75f;
 
 } // namespace
 
@@ -53,7 +53,7 @@ float Loadout::Power() const {
 float Strength(const GunData& gun, int level) {
     if (level < 1) return 0;
     const GunLevelData& row = gun.gunLevelDatas.at(level - 1);
-    float shot = row.damage * (1 + kPiercingShare * std::sqrt(static_cast<float>(row.penetration - 1)));
+    float shot = row.damage * (1 + kPiercingGain * (1 - 1 / static_cast<float>(row.penetration * row.penetration)));
     if (gun.gunType == GunType::Shotgun) {
         const ShotgunLevelData& pellets = gun.shotgunLevelData.at(level - 1);
         shot *= static_cast<float>(pellets.shotgunPelletCount) * pellets.shotgunPelletDamageScale * kPelletShare;
