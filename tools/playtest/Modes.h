@@ -13,7 +13,8 @@ namespace holdout::playtest {
 using Json = nlohmann::ordered_json;
 
 struct CampaignOptions {
-    int days = 120; ///< At most: the career ends when every level is cleared.
+    int days = 120;              ///< At most: the career ends when every level is cleared.
+    double secondsPerDay = 3600; ///< Of battles, at most.
     /// Where to write the loadouts with which each of `keepLevels` is reached and cleared. Empty: nowhere.
     std::filesystem::path keepFolder;
     std::vector<int> keepLevels{10, 25, 40, 50};

@@ -16,7 +16,7 @@
 namespace holdout::playtest {
 namespace {
 
-constexpr double kHour = 3600, kDay = 24 * kHour;
+constexpr double kDay = 24 * 3600;
 
 Json ByDifficulty(const std::function<Json(Difficulty)>& value) {
     Json json;
@@ -72,7 +72,7 @@ public:
         BuyOffers();
         Improve();
         Json battles = Json::array();
-        while (const auto mission = _planner.Choose(Loadout::Equipped().Power(), kHour - _battleSeconds)) {
+        while (const auto mission = _planner.Choose(Loadout::Equipped().Power(), SecondsLeft())) {
             battles.push_back(Play(*mission));
             ClaimChests(*mission);
             Improve();
@@ -109,6 +109,8 @@ public:
     }
 
 private:
+    double SecondsLeft() const { return _options.secondsPerDay - _battleSeconds; }
+
     Json Play(const Mission& mission) {
         const bool isNew = mission == Mission::Next(mission.difficulty);
         if (_tried.insert(mission).second) Keep(mission, "reached");
@@ -117,7 +119,7 @@ private:
         WaitForScene();
 
         const double start = Time::UnscaledNow();
-        FightFor(kHour - _battleSeconds);
+        FightFor(SecondsLeft());
         const double seconds = Time::UnscaledNow() - start;
         const bool won = IsOpen("LevelCompletePanel");
         if (won && isNew) Keep(mission, "cleared");
@@ -133,7 +135,7 @@ private:
                 {"seconds", std::lround(seconds)}};
     }
 
-    /// By the result screen, or by giving up when the hour has run out.
+    /// By the result screen, or by giving up when the day's time has run out.
     static void Leave() {
         RepeatUntil(
             "the battle is left", [] { return IsOpen("SceneLoadingPanel"); },
