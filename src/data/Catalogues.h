@@ -120,6 +120,12 @@ BOOST_DESCRIBE_STRUCT(UISprites, (),
                        towerTypeSprites, towerSprites, turretBaseSprites, normalDifficultyFilter,
                        advancedDifficultyFilter))
 
+/// From a list that starts with green; null when it is too short.
+inline const Sprite* SpriteOfQuality(const std::vector<const Sprite*>& sprites, Quality quality) {
+    const auto index = static_cast<std::size_t>(ToInt(quality) - 1);
+    return index < sprites.size() ? sprites[index] : nullptr;
+}
+
 struct SpritesConfig {
     UISprites uiSprites;
 };

@@ -69,4 +69,9 @@ const BasicGameConfig& GameConfig::Economy() {
     return BasicGameConfig() ? *basicGameConfig : kDefaults;
 }
 
+const UISprites& GameConfig::Sprites() {
+    static const UISprites kNone;
+    return SpritesConfig() ? spritesConfig->uiSprites : kNone;
+}
+
 } // namespace holdout

@@ -54,6 +54,8 @@ public:
 
     /// The economy's settings, or their defaults while the asset is missing.
     static const holdout::BasicGameConfig& Economy();
+    /// The screens' pictures and colours; an empty catalogue while the asset is missing.
+    static const UISprites& Sprites();
 
     static const OrderedMap<GunName, const GunData*>& GunDatas() { return Loaded(gunDatas); }
     static const OrderedMap<TowerName, const TowerData*>& TowerDatas() { return Loaded(towerDatas); }
@@ -76,7 +78,7 @@ public:
 
 private:
     template <class Table>
-    static const Table& Loaded(const Table& table) {
+    static const Table& Loaded(Table& table) {
         EnsureLoaded();
         return table;
     }

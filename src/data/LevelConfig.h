@@ -4,6 +4,7 @@
 #include "data/Enums.h"
 #include "framework/AssetTypes.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ struct RewardConfig {
     RewardType rewardType{};
     int rewardAmount = 0; ///< for every type but 碎片, which pays the random fragments below
     int greenFragments = 0, blueFragments = 0, purpleFragments = 0, goldFragments = 0, redFragments = 0;
+
+    std::array<std::pair<Quality, int>, 5> FragmentCounts() const {
+        return {{{Quality::Green, greenFragments},
+                 {Quality::Blue, blueFragments},
+                 {Quality::Purple, purpleFragments},
+                 {Quality::Gold, goldFragments},
+                 {Quality::Red, redFragments}}};
+    }
 };
 BOOST_DESCRIBE_STRUCT(RewardConfig, (),
                       (rewardType, rewardAmount, greenFragments, blueFragments, purpleFragments, goldFragments,

@@ -74,6 +74,8 @@ WeightSelector::GunOrTower WeightSelector::PickDailyGunOrTowerFragment(Quality q
     return preferred ? preferred : pick(!preferGun);
 }
 
-int WeightSelector::PickDailyItemCount() { return static_cast<int>(*PickIndex(kItemCountWeights)) + 1; }
+bool WeightSelector::PickGunOverTower() { return Random::Float() < 0.5f; }
+
+int WeightSelector::PickDailyItemCount() { return static_cast<int>(PickIndex(kItemCountWeights).value()) + 1; }
 
 } // namespace holdout

@@ -29,6 +29,8 @@ public:
     static const TowerData* PickDailyTowerFragment(Quality quality);
     /// The other kind when the quality has none of the preferred one.
     static GunOrTower PickDailyGunOrTowerFragment(Quality quality, bool preferGun);
+    /// Which kind a random fragment is to be of: even odds.
+    static bool PickGunOverTower();
     /// How many fragments a slot of the daily shop offers: 1..5, the fewer the likelier.
     static int PickDailyItemCount();
 

@@ -54,9 +54,7 @@ void FlyIconPanel::PlayOne(Vec2 start, Vec2 target, FlyIconType type, int amount
 }
 
 const Sprite* FlyIconPanel::TryGetRewardSprite(FlyIconType type) {
-    const SpritesConfig* config = GameConfig::SpritesConfig();
-    if (!config) return nullptr;
-    const UISprites& sprites = config->uiSprites;
+    const UISprites& sprites = GameConfig::Sprites();
     switch (type) {
     case FlyIconType::金币: return sprites.coinIcon;
     case FlyIconType::钻石: return sprites.diamondIcon;

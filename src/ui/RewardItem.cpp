@@ -24,17 +24,6 @@ constexpr CurrencyLook kCurrencyLooks[] = {
     {RewardType::人物经验, &UISprites::characterExperienceIcon, 0.4f, Quality::Green},
 };
 
-const UISprites& Sprites() {
-    static const UISprites kNone;
-    const SpritesConfig* config = GameConfig::SpritesConfig();
-    return config ? config->uiSprites : kNone;
-}
-
-const Sprite* ByQuality(const std::vector<const Sprite*>& sprites, Quality quality) {
-    const auto index = static_cast<std::size_t>(ToInt(quality) - 1);
-    return index < sprites.size() ? sprites[index] : nullptr;
-}
-
 } // namespace
 
 void RewardItem::OnCreate() {
@@ -48,8 +37,8 @@ void RewardItem::Init(RewardType rewardType, int num) {
     if (look == std::end(kCurrencyLooks)) return itemIconImage->SetNativeSize();
 
     itemNameText->SetText(EnumName(rewardType));
-    ShowIcon(Sprites().*look->icon, look->scale);
-    quailtyImage->sprite = ByQuality(Sprites().daliyQualitySprites, look->frame);
+    ShowIcon(GameConfig::Sprites().*look->icon, look->scale);
+    quailtyImage->sprite = SpriteOfQuality(GameConfig::Sprites().daliyQualitySprites, look->frame);
     ShowSparkle(look->sparkles);
 }
 
@@ -57,14 +46,14 @@ void RewardItem::Init(GunName gunName, int num) {
     Reset(true);
     const GunData* gun = GameConfig::GetGunData(gunName);
     if (!gun) return Log::Warning("未找到GunName为 '{}' 的枪械数据", gunName);
-    ShowFragments(EnumName(gunName), Sprites().GetGunSpriteByEnum(gunName), kGunTilt, gun->quality, num);
+    ShowFragments(EnumName(gunName), GameConfig::Sprites().GetGunSpriteByEnum(gunName), kGunTilt, gun->quality, num);
 }
 
 void RewardItem::Init(TowerName towerName, int num) {
     Reset(true);
     const TowerData* tower = GameConfig::GetTowerData(towerName);
     if (!tower) return Log::Warning("未找到TowerName为 '{}' 的塔数据", towerName);
-    ShowFragments(EnumName(towerName), Sprites().GetTowerSpriteByEnum(towerName), 0, tower->quality, num);
+    ShowFragments(EnumName(towerName), GameConfig::Sprites().GetTowerSpriteByEnum(towerName), 0, tower->quality, num);
 }
 
 void RewardItem::Reset(bool fragments) {
@@ -78,8 +67,8 @@ void RewardItem::ShowFragments(std::string_view name, const Sprite* picture, flo
     itemNameText->SetText(name);
     ShowIcon(picture, kFragmentScale);
     itemIconImage->GetObject().SetLocalRotation(degrees);
-    quailtyImage->sprite = ByQuality(Sprites().daliyQualitySprites, quality);
-    itemShardQuailtyImage->sprite = ByQuality(Sprites().daliyQualityShardSprites, quality);
+    quailtyImage->sprite = SpriteOfQuality(GameConfig::Sprites().daliyQualitySprites, quality);
+    itemShardQuailtyImage->sprite = SpriteOfQuality(GameConfig::Sprites().daliyQualityShardSprites, quality);
     itemNumText->Format("x{}", num);
     ShowSparkle(quality >= Quality::Gold);
 }

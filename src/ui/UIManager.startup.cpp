@@ -8,10 +8,11 @@ namespace holdout {
 namespace {
 
 void EnterTutorialBattle() {
-    UIManager::startUpScreens->openPlayUI();
+    const StartUpScreens& screens = UIManager::startUpScreens.value();
+    screens.openPlayUI();
     Scenes::Load("Game");
     AudioManager::Instance()->PlayMusic(AudioKey::游戏游玩BGM, true);
-    UIManager::startUpScreens->startTutorial();
+    screens.startTutorial();
 }
 
 } // namespace

@@ -182,9 +182,6 @@ TEST_F(Gui, ListStretchesPastItsEndAndSpringsBack) {
     Send(Up, {200, 330});
     Frames(90);
     EXPECT_EQ(list.Offset(), 0);
-
-    list.ScrollTo(*list.content->Child(5));
-    EXPECT_NEAR(list.content->Child(5)->Position().y, 450, 0.01f);
 }
 
 TEST_F(Gui, CardTakesTheDragUnlessItDeclines) {

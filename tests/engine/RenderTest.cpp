@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -108,9 +111,8 @@ TEST_F(RenderTest, ALineRepeatsItsTextureOncePerUnit) {
 }
 
 TEST_F(RenderTest, AtlasSpritesAndClippedTextShareADrawCall) {
-    const std::vector<std::string> names = Sprite::Names();
     Paint([&](Painter& painter) {
-        for (const std::string& name : names) {
+        for (const auto& name : Atlas::Get().sprites | std::views::keys) {
             const Sprite& sprite = *Sprite::Get(name);
             if (sprite.texture->Size() != Vec2i(2048)) continue;
             const PlacedGlyph glyph{U'守', {20, 20}};

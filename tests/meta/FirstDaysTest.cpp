@@ -2,11 +2,10 @@
 #include "data/PlayerData.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Tutorial.h"
+#include "support/Belongings.h"
 #include "support/Child.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
-
-#include <numeric>
 
 namespace holdout::playtest {
 namespace {
@@ -15,12 +14,6 @@ using namespace engine::test;
 using P = PlayerData;
 using Controls = std::initializer_list<std::string>;
 
-template <class Map>
-int Sum(const Map& counts) {
-    return std::accumulate(counts.begin(), counts.end(), 0, [](int sum, const auto& n) { return sum + n.second; });
-}
-
-int Fragments() { return Sum(P::gunFragment) + Sum(P::towerFragment); }
 int GunLevels() { return Sum(P::gunLevels); }
 int TowerLevels() { return Sum(P::towerLevels); }
 int Goods() { return P::coin + P::diamond + P::normalTicket + P::advancedTicket + P::playerExp + Fragments(); }

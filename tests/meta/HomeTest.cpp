@@ -3,10 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "meta/home/HomePanel.h"
 #include "meta/home/LevelRewardPanel.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
-
-#include <numeric>
 
 namespace holdout::playtest {
 namespace {
@@ -15,12 +14,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr double kMoveSeconds = 0.6, kFlightSeconds = 1;
-
-int Fragments() {
-    const auto add = [](int sum, const auto& entry) { return sum + entry.second; };
-    return std::accumulate(PlayerData::gunFragment.begin(), PlayerData::gunFragment.end(), 0, add) +
-           std::accumulate(PlayerData::towerFragment.begin(), PlayerData::towerFragment.end(), 0, add);
-}
 
 std::vector<std::string> OpenPanelNames() {
     std::vector<std::string> names;

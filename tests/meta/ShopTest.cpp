@@ -3,10 +3,9 @@
 #include "engine/core/WallClock.h"
 #include "engine/gui/ScrollView.h"
 #include "meta/shop/ShopPanel.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
-
-#include <numeric>
 
 namespace holdout::playtest {
 namespace {
@@ -17,12 +16,6 @@ using testing::Not;
 constexpr double kFlightSeconds = 1, kBoxSeconds = 2, kHour = 3600;
 /// From the wall clock's default start, 10:00 in China.
 constexpr double kSecondsToMidnight = 14 * kHour;
-
-int Fragments() {
-    const auto add = [](int sum, const auto& entry) { return sum + entry.second; };
-    return std::accumulate(PlayerData::gunFragment.begin(), PlayerData::gunFragment.end(), 0, add) +
-           std::accumulate(PlayerData::towerFragment.begin(), PlayerData::towerFragment.end(), 0, add);
-}
 
 int Progress(TaskType type, bool isDaily = true) {
     return PlayerData::GetTaskProgress(PlayerData::GetTaskIdByType(type, isDaily), isDaily);
@@ -47,7 +40,9 @@ protected:
     }
     static void ScrollTo(const std::string& section) {
         Object& list = Require("ShopPanel/List");
-        list.Get<ScrollView>()->ScrollTo(*list.Find("Content/" + section));
+        ScrollView& view = *list.Get<ScrollView>();
+        const Vec2 place = list.WorldToLocal(list.Find("Content/" + section)->WorldRect().Center());
+        view.SetOffset(view.Offset() - place.y);
         Frame();
     }
     static void CloseRewards() {

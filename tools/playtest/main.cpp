@@ -87,7 +87,7 @@ int Run(int argc, char** argv) {
 } // namespace
 } // namespace holdout::playtest
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace holdout::playtest;
     try {
         return Run(argc, argv);
@@ -95,4 +95,7 @@ int main(int argc, char** argv) {
         std::cout << LineOf({{"ok", false}, {"error", failure.what()}}) << std::endl;
         return EXIT_FAILURE;
     }
+} catch (...) {
+    engine::Log::CurrentException();
+    return EXIT_FAILURE;
 }

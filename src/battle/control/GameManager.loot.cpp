@@ -7,8 +7,6 @@
 namespace holdout {
 namespace {
 
-constexpr float kGunShare = 0.5f; ///< of the random fragments; the rest are towers'
-
 /// `noun` names the tally in the log.
 template <class Key>
 void AddTo(OrderedMap<Key, int>& tally, std::string_view noun, Key key, int amount) {
@@ -76,7 +74,7 @@ std::optional<GameManager::FragmentDropInfo> GameManager::ProcessFragmentDrop(co
         return std::nullopt;
     }
     const Quality quality = WeightSelector::PickDailyItemQuality(entry.fragmentsQualityWeights);
-    const auto item = WeightSelector::PickDailyGunOrTowerFragment(quality, Random::Float() < kGunShare);
+    const auto item = WeightSelector::PickDailyGunOrTowerFragment(quality, WeightSelector::PickGunOverTower());
     if (item.gun) {
         const auto name = static_cast<GunName>(item.gun->id);
         AddGunFragment(name, entry.dropAmount);
@@ -102,17 +100,13 @@ void GameManager::GetLevelcompleteReward() {
             AddReward(reward.rewardType, reward.rewardAmount);
             continue;
         }
-        DistributeRandomFragment(Quality::Green, reward.greenFragments);
-        DistributeRandomFragment(Quality::Blue, reward.blueFragments);
-        DistributeRandomFragment(Quality::Purple, reward.purpleFragments);
-        DistributeRandomFragment(Quality::Gold, reward.goldFragments);
-        DistributeRandomFragment(Quality::Red, reward.redFragments);
+        for (const auto& [quality, count] : reward.FragmentCounts()) DistributeRandomFragment(quality, count);
     }
 }
 
 void GameManager::DistributeRandomFragment(Quality quality, int count) {
     for (int i = 0; i < count; ++i) {
-        if (Random::Float() < kGunShare) {
+        if (WeightSelector::PickGunOverTower()) {
             const GunData* gun = WeightSelector::PickDailyGunFragment(quality);
             if (gun) AddGunFragment(static_cast<GunName>(gun->id), 1);
         } else if (const TowerData* tower = WeightSelector::PickDailyTowerFragment(quality)) {

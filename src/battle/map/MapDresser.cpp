@@ -3,6 +3,7 @@
 #include "battle/map/MapCell.h"
 #include "battle/map/ShadowGenerator.h"
 #include "battle/map/ShapeDefinitionManager.h"
+#include "battle/units/DepthSorted.h"
 
 namespace holdout {
 namespace {
@@ -65,7 +66,7 @@ SpriteRenderer& MapDresser::Stand(Object& parent, std::string_view name, const S
     object.SetLocalPosition(position);
     auto& renderer = object.Add<SpriteRenderer>(sprite);
     renderer.sortingLayer = SortingLayer::Upright;
-    renderer.sortingOrder = RoundToInt(-100 * (foot + kOriginAboveSoles));
+    renderer.sortingOrder = DepthSorted::OrderAt(foot + kOriginAboveSoles);
     return renderer;
 }
 

@@ -44,7 +44,8 @@ const Sprite* SpriteSlicingUtility::GetSubSpriteAt(std::span<const Sprite* const
 
 bool SpriteSlicingUtility::ValidateSubSprites(std::span<const Sprite* const> subSprites,
                                               const ShapeDefinition* shapeDefinition) {
-    return shapeDefinition && std::ssize(subSprites) == shapeDefinition->rows * shapeDefinition->columns;
+    return shapeDefinition &&
+           std::ssize(subSprites) == std::ptrdiff_t{shapeDefinition->rows} * shapeDefinition->columns;
 }
 
 } // namespace holdout::Qovi::Game

@@ -43,7 +43,7 @@ void TowerCell::Init(const CellData& data) {
 
     FitIcon();
     if (_txtMoney) {
-        _txtMoney->SetNumber(_cellData->cost);
+        _txtMoney->SetNumber(towerData->cost);
     } else {
         Log::Error("[TowerCell] Init warning: _txtMoney is null");
     }
@@ -60,7 +60,8 @@ void TowerCell::FitIcon() {
 }
 
 void TowerCell::PlacePad() {
-    const TowerCellUpgradeType side = _cellData->upgradeType;
+    const TowerCellData& data = _cellData.value();
+    const TowerCellUpgradeType side = data.upgradeType;
     _realUpgradeCell = IsBeside(side) ? _upgradeCellH : _upgradeCellV;
     for (TowerUpgradeCell* pad : {_upgradeCellV.Get(), _upgradeCellH.Get()}) {
         if (pad) pad->GetObject().SetActive(pad == _realUpgradeCell);
@@ -68,7 +69,7 @@ void TowerCell::PlacePad() {
     if (!_realUpgradeCell)
         return Log::Error("[TowerCell] Init warning: _realUpgradeCell is null, upgradeType:{}", side);
     _realUpgradeCell->GetObject().SetLocalPosition(PadPosition(side));
-    _realUpgradeCell->Init(this, _cellData->upgradeTo2LevelPrice);
+    _realUpgradeCell->Init(this, data.upgradeTo2LevelPrice);
 }
 
 void TowerCell::ChangeStatus(bool isBuild) {
@@ -103,7 +104,7 @@ Routine TowerCell::Hold() {
     Routine bar = FillBar(_timerDuration, {this, &TowerCell::UpdateProgress});
     co_await std::move(bar);
     _currentHoldRoutine = {};
-    if (MapManager::I()->TryBuy(_cellData->cost)) BuildTower();
+    if (MapManager::I()->TryBuy(_cellData.value().cost)) BuildTower();
 }
 
 void TowerCell::BuildTower() {
@@ -118,7 +119,7 @@ void TowerCell::UpdateTower(int cost) {
     if (_currentLevel >= TowerBase::MAX_TOWER_LEVEL || !_tower || !MapManager::I()->TryBuy(cost)) return;
     ++_currentLevel;
     if (_currentLevel < TowerBase::MAX_TOWER_LEVEL) {
-        _realUpgradeCell->SetCost(_cellData->upgradeTo3LevelPrice);
+        _realUpgradeCell->SetCost(_cellData.value().upgradeTo3LevelPrice);
     } else {
         _realUpgradeCell->GetObject().SetActive(false);
     }

@@ -4,15 +4,13 @@
 #include "battle/combat/CombatUtility.h"
 #include "battle/control/MapManager.h"
 #include "battle/units/PlayerController.h"
+#include "ui/Motions.h"
 
 namespace holdout {
 namespace {
 
 constexpr float kHealthSeconds = 0.25f;
 constexpr float kSilverSeconds = 0.35f;
-constexpr float kBounceScale = 1.3f, kBounceSeconds = 0.06f, kBouncePause = 0.08f;
-/// An icon whose scale, taken over three axes, is longer than this rests at scale 1.
-constexpr float kLongestRestScale = 1.5f;
 
 float Share(int count, float whole) { return whole > 0 ? static_cast<float>(count) / whole : 0; }
 
@@ -81,20 +79,8 @@ void GamePanel::OnCoinChanged() {
 }
 
 void GamePanel::BounceSilverIcon() {
-    _coinIconTween.Kill();
-    Object& icon = silverIcon->GetObject();
-    const Vec2 now = icon.LocalScale();
-    const Vec2 rest = std::hypot(now.x, now.y, now.x) > kLongestRestScale ? Vec2(1) : now;
-    icon.SetLocalScale(rest);
-
-    _coinIconTween = Tween::Sequence().Unscaled();
-    const auto bounce = [&] {
-        _coinIconTween.Append(Tween::Scale(icon, rest * kBounceScale, kBounceSeconds))
-            .Append(Tween::Scale(icon, rest, kBounceSeconds).With(Ease::InQuad));
-    };
-    bounce();
-    _coinIconTween.Wait(kBouncePause);
-    bounce();
+    Motions::BounceIcon(silverIcon->GetObject(), _coinIconTween);
+    _coinIconTween.Unscaled();
 }
 
 // ---- Magazine

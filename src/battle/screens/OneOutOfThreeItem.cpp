@@ -23,13 +23,8 @@ typename List::value_type EntryOf(const List& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-const UISprites& Catalogue() {
-    static const UISprites kNone;
-    return GameConfig::SpritesConfig() ? GameConfig::SpritesConfig()->uiSprites : kNone;
-}
-
 const Sprite* EquippedGunPicture() {
-    const auto& guns = Catalogue().gunSprites;
+    const auto& guns = GameConfig::Sprites().gunSprites;
     const auto gun = std::ranges::find(guns, PlayerData::equalmentWeapon, &GunSprites::gunName);
     if (gun != guns.end()) return gun->gunSprite;
     Log::Error("未找到枪械图标：{0}", PlayerData::equalmentWeapon);
@@ -37,7 +32,7 @@ const Sprite* EquippedGunPicture() {
 }
 
 const Sprite* TowerTypePicture(TowerType type) {
-    const Sprite* picture = EntryOf(Catalogue().towerTypeSprites, ToInt(type));
+    const Sprite* picture = EntryOf(GameConfig::Sprites().towerTypeSprites, ToInt(type));
     if (!picture) Log::Error("未找到塔图标：{0}", type);
     return picture;
 }
@@ -45,10 +40,10 @@ const Sprite* TowerTypePicture(TowerType type) {
 const Sprite* TowerPicture(const CharacterBonusData& data) {
     using enum TowerBonusData::TowerBonusTarget;
     if (const auto* bonus = dynamic_cast<const TowerBonusData*>(&data)) {
-        if (bonus->towerBonusTarget == All) return EntryOf(Catalogue().towerTypeSprites, 0);
+        if (bonus->towerBonusTarget == All) return EntryOf(GameConfig::Sprites().towerTypeSprites, 0);
         if (bonus->towerBonusTarget == TowerType) return TowerTypePicture(bonus->towerType);
         if (bonus->towerBonusTarget != Specified) return nullptr;
-        const auto& towers = Catalogue().towerSprites;
+        const auto& towers = GameConfig::Sprites().towerSprites;
         const auto tower = std::ranges::find(towers, bonus->towerName, &TowerSprites::towerName);
         if (tower != towers.end()) return tower->gunSprite;
     }
@@ -133,7 +128,7 @@ void OneOutOfThreeItem::ShowOutline(const CharacterBonusData& data) {
 }
 
 Color OneOutOfThreeItem::GetColor(Quality quality) {
-    const auto& colors = Catalogue().gunInfoFillBgHighlightColors;
+    const auto& colors = GameConfig::Sprites().gunInfoFillBgHighlightColors;
     if (colors.empty()) return kWhite;
     return EntryOf(colors, std::clamp(ToInt(quality), 1, static_cast<int>(colors.size())) - 1);
 }

@@ -19,7 +19,7 @@ void PausePanel::OnPanelClosed() { AudioManager::Instance()->SetMusicLowPass(fal
 
 void PausePanel::ShowTakenBonuses() {
     if (!oneOutThreeBGRoot || !oneOutOfThreePrefab) return;
-    while (Object* old = oneOutThreeBGRoot->Child(0)) old->DestroyNow();
+    oneOutThreeBGRoot->DestroyChildrenNow();
     if (!GameManager::Exists()) return;
     for (const CharacterBonusData* bonus : GameManager::I()->acquiredOneOutOfThreeBonuses) {
         auto& card = *oneOutOfThreePrefab->Instantiate(oneOutThreeBGRoot).Get<OneOutOfThreeItem>();

@@ -51,7 +51,7 @@ bool PoliceZombie::UpdateRush() {
     PlayerController* player = PlayerController::I();
     if (player && !_hasHitDuringCharge && DistanceTo(*player) <= ColliderRadius() + player->ColliderRadius()) {
         _hasHitDuringCharge = true;
-        player->TakeDamage(zombieData->damage);
+        player->TakeDamage(zombieData.value().damage);
     }
     return _hasHitDuringCharge || Distance(Position(), _chargeTargetPos) <= ColliderRadius() / 2;
 }

@@ -76,7 +76,7 @@ void ZombieBase::Init(const ZombieData& definition, float roundHealthAddBuffs) {
     _bonusController->Init(&definition);
     UpdateSpeed();
     isDead = false;
-    currentHealth = zombieData->hp;
+    currentHealth = zombieData.value().hp;
     SetDepth(Position().y, targetMeshRenderer);
 
     ResetAnimationState();
@@ -118,7 +118,7 @@ void ZombieBase::AutoAttack() {
     Face(target->Transform().Position().x - Position().x);
     PlayAnimation(ANIM_ATTACK, false, 1);
     _lastAttackTime = Time::Now();
-    target->TakeDamage(zombieData->damage);
+    target->TakeDamage(zombieData.value().damage);
 }
 
 void ZombieBase::TakeDamage(float damage) {

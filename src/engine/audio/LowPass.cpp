@@ -15,7 +15,8 @@ constexpr float kDamping = std::numbers::sqrt2_v<float>; ///< flat pass band, no
 
 void LowPass::Process(std::span<std::int16_t> samples, float cutoff) {
     const float target = cutoff > 0 ? std::clamp(cutoff, kLowestCutoff, kOpen) : kOpen;
-    const float seconds = static_cast<float>(samples.size() / _sides.size()) / kSampleRate;
+    const std::size_t samplesPerSide = samples.size() / _sides.size();
+    const float seconds = static_cast<float>(samplesPerSide) / kSampleRate;
     _cutoff *= std::pow(target / _cutoff, 1 - std::exp(-seconds / kGlideSeconds)); // evenly in octaves
 
     const float gain = std::tan(std::numbers::pi_v<float> * _cutoff / kSampleRate);

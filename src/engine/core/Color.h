@@ -29,6 +29,5 @@ constexpr Color Lerp(Color from, Color to, float t) {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kClear{0, 0, 0, 0};
 
 } // namespace engine

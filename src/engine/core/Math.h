@@ -19,6 +19,10 @@ inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
 inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+/// How full a bar is, 0..1. Empty when there is no whole.
+inline float Fraction(int part, int whole) {
+    return whole > 0 ? Clamp01(static_cast<float>(part) / static_cast<float>(whole)) : 0;
+}
 
 /// Zero for a vector of length 0.00001 or less.
 inline Vec2 Normalized(Vec2 v) {

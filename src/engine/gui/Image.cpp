@@ -9,6 +9,8 @@ bool HasBorder(const Sprite& sprite) {
     return sprite.border.left + sprite.border.top + sprite.border.right + sprite.border.bottom > 0;
 }
 
+Rect FilledPart(float amount) { return {{0, 0}, {Clamp01(amount), 1}}; }
+
 Rect PartOf(const Rect& area, const Rect& fraction) {
     return {area.min + area.Size() * fraction.min, area.min + area.Size() * fraction.max};
 }
@@ -47,17 +49,6 @@ void Image::Paint(Painter& painter, Color tint) {
     }
 }
 
-Rect Image::FilledPart(float amount) const {
-    amount = Clamp01(amount);
-    switch (fill) {
-    case Fill::FromLeft: return {{0, 0}, {amount, 1}};
-    case Fill::FromRight: return {{1 - amount, 0}, {1, 1}};
-    case Fill::FromBottom: return {{0, 0}, {1, amount}};
-    case Fill::FromTop: return {{0, 1 - amount}, {1, 1}};
-    }
-    return {};
-}
-
 void Image::PaintSliced(Painter& painter, const Sprite& picture, const Rect& area, Color shade) const {
     // A thin bar gets smaller corners, not flattened ones, and is never shorter than its two ends.
     const Vec2 ends(picture.border.left + picture.border.right, picture.border.top + picture.border.bottom);
@@ -65,8 +56,7 @@ void Image::PaintSliced(Painter& painter, const Sprite& picture, const Rect& are
     for (int axis : {0, 1}) {
         if (ends[axis] > 0) scale = std::min(scale, area.Size()[axis] / ends[axis]);
     }
-    const int along = fill == Fill::FromLeft || fill == Fill::FromRight ? 0 : 1;
-    const float amount = std::max(fillAmount, ends[along] * scale / area.Size()[along]);
+    const float amount = std::max(fillAmount, ends.x * scale / area.Size().x);
     painter.DrawSliced(GetObject().WorldMatrix(), picture, PartOf(area, FilledPart(amount)), scale, shade);
 }
 

@@ -13,8 +13,6 @@ public:
         Sliced, ///< The same, but a sprite with a nine-slice border keeps that border's size.
         Tiled,  ///< Repeats, shifted by the material's texture offset.
     };
-    /// The edge from which a bar grows.
-    enum class Fill { FromLeft, FromRight, FromBottom, FromTop };
 
     explicit Image(const Sprite* picture = nullptr) : sprite(picture) { catchesInput = true; }
 
@@ -27,9 +25,8 @@ public:
     /// Fits the sprite's shape inside the rectangle, centred. Without a sprite, nothing is drawn then.
     bool preserveAspect = false;
 
-    /// 0..1. A nine-slice bar gets shorter and keeps its round end; any other picture is cut.
+    /// 0..1, from the left. A nine-slice bar gets shorter and keeps its round end; any other picture is cut.
     float fillAmount = 1;
-    Fill fill = Fill::FromLeft;
 
     /// One canvas unit to a pixel of the sprite; nothing without one.
     void SetNativeSize();
@@ -37,7 +34,6 @@ public:
     void Paint(Painter& painter, Color tint) override;
 
 private:
-    Rect FilledPart(float amount) const;
     void PaintSliced(Painter& painter, const Sprite& picture, const Rect& area, Color shade) const;
 };
 

@@ -42,7 +42,7 @@ void Joystick::Grab(const PointerEvent& event) {
     if (_pointer || !ring) return;
     _pointer = event.pointer;
     _ringHome = ring->AnchoredPosition();
-    if (floating) ring->SetPosition(event.point);
+    ring->SetPosition(event.point);
     Tilt(event);
 }
 

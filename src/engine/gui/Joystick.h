@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// An on-screen stick whose object's rectangle is the touch area. Untouched, it follows the direction keys.
+/// An on-screen stick whose object's rectangle is the touch area. The ring jumps under the finger, and back when that
+/// lifts. Untouched, it follows the direction keys.
 class Joystick final : public Component {
 public:
     /// A child of the object, and a child of that.
@@ -15,8 +16,6 @@ public:
     float range = 90;
     /// A smaller tilt counts as none.
     float deadZone = 0.12f;
-    /// The ring jumps under the finger, and back when that lifts.
-    bool floating = true;
 
     /// Of length 0..1, y upwards.
     Vec2 Direction() const;

@@ -15,20 +15,14 @@ constexpr float kRestDistance = 0.5f; ///< Canvas units.
 
 } // namespace
 
-float ScrollView::Offset() const { return content ? Forwards(content->AnchoredPosition()) : 0; }
+float ScrollView::Offset() const { return content ? content->AnchoredPosition().y : 0; }
 
-float ScrollView::MaxOffset() const { return content ? std::max(0.f, Extent(*content) - Extent(GetObject())) : 0; }
+float ScrollView::MaxOffset() const { return content ? std::max(0.f, content->Size().y - GetObject().Size().y) : 0; }
 
 void ScrollView::SetOffset(float offset) {
     Canvas::Refresh();
     _velocity = 0;
     Move(offset - Overshoot(offset));
-}
-
-void ScrollView::ScrollTo(const Object& item) {
-    Canvas::Refresh();
-    const Vec2 place = GetObject().WorldToLocal(item.WorldRect().Center());
-    SetOffset(Offset() + Forwards(GetObject().LocalRect().Center() - place));
 }
 
 void ScrollView::OnCreate() {
@@ -56,21 +50,20 @@ void ScrollView::OnDisable() {
 
 void ScrollView::Move(float offset) {
     if (!content || offset == Offset()) return;
-    const Vec2 now = content->AnchoredPosition();
-    content->SetAnchoredPosition(_axis == Axis::Vertical ? Vec2(now.x, offset) : Vec2(-offset, now.y));
+    content->SetAnchoredPosition({content->AnchoredPosition().x, offset});
 }
 
 void ScrollView::BeginDrag(const PointerEvent& event) {
     _dragging = true;
     _velocity = 0;
     _lastOffset = Offset();
-    _grip = Offset() - Forwards(GetObject().WorldToLocal(event.point));
+    _grip = Offset() - GetObject().WorldToLocal(event.point).y;
 }
 
 void ScrollView::Drag(const PointerEvent& event) {
-    const float wanted = _grip + Forwards(GetObject().WorldToLocal(event.point));
+    const float wanted = _grip + GetObject().WorldToLocal(event.point).y;
     const float over = Overshoot(wanted);
-    Move(wanted - over + over * kStretch / (1 + std::abs(over) * kStretch / Extent(GetObject())));
+    Move(wanted - over + over * kStretch / (1 + std::abs(over) * kStretch / GetObject().Size().y));
 }
 
 void ScrollView::Coast(float seconds) {

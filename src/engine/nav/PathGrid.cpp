@@ -25,7 +25,7 @@ void PathGrid::OnDisable() { std::erase(Immortal<LiveGrids>(), this); }
 void PathGrid::Resize(int width, int depth, float nodeSize) {
     _size = nodeSize > 0 ? Vec2i(std::max(width, 0), std::max(depth, 0)) : Vec2i(0);
     _nodeSize = nodeSize;
-    _tags.assign(_size.x * _size.y, 0);
+    _tags.assign(static_cast<std::size_t>(_size.x) * _size.y, 0);
     _blocks.clear();
     Scan();
 }
@@ -82,7 +82,7 @@ bool PathGrid::PathExists(Vec2 from, Vec2 to) const {
 
 float PathGrid::PathLength(Vec2 from, Vec2 to) const {
     if (!PathExists(from, to)) return std::numeric_limits<float>::infinity();
-    const Nearest start = *NearestWalkable(from), end = *NearestWalkable(to);
+    const Nearest start = NearestWalkable(from).value(), end = NearestWalkable(to).value();
     return _router.PathLength(start.point, start.node, end.point, end.node);
 }
 

@@ -12,7 +12,7 @@ Leg Router::NextLeg(Vec2 from, float radius, const Object& destination, const st
     const std::optional<int> start = _map.NearestOpen(from);
     if (!start) return {Leg::Kind::Last, from};
 
-    const int goal = *_map.NearestOpen(to);
+    const int goal = _map.NearestOpen(to).value();
     if (!block && *start == goal) return {};
     FieldFor(destination, {goal, block}).Trace(*start, _path);
 

@@ -251,12 +251,13 @@ void Device::ReserveIndices(int quads) {
     for (int quad = 0; quad < _indexedQuads; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 void Device::Draw(std::span<const Vertex> vertices, std::span<const Run> runs) {
     ReserveIndices(static_cast<int>(vertices.size() / 4));
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     size_t firstIndex = 0;
     for (const Run& run : runs) {
         const int indices = run.quads * 6;

@@ -57,7 +57,8 @@ GlyphCache::Glyph GlyphCache::Store(const GlyphMask& mask) {
     _device.Upload(_device.GlyphPage(), place.value(), cell, texels);
 
     // The quad takes in a pixel of the gutter, into which the edge fades when the glyph is off the pixel grid.
-    const Vec2 size = mask.size, lowerLeft(mask.topLeft.x, mask.topLeft.y - mask.size.y), texel = *place + kGutter;
+    const Vec2 size = mask.size, lowerLeft(mask.topLeft.x, mask.topLeft.y - mask.size.y),
+               texel = place.value() + kGutter;
     const Rect block = Rect{texel, texel + size}.Grown(1);
     return {Rect{lowerLeft, lowerLeft + size}.Grown(1), {block.min / Vec2(kPageSize), block.max / Vec2(kPageSize)}};
 }

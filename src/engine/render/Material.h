@@ -24,8 +24,8 @@ struct Material {
     Shader shader = Shader::Default;
     /// Of a line. Sprites bring their own.
     std::shared_ptr<const Texture> mainTexture;
-    /// "_MainTex" scale and offset, for lines and tiled sprites; one is a whole texture, y upwards.
-    Vec2 textureScale{1}, textureOffset{0};
+    /// "_MainTex" offset, for lines and tiled sprites; one is a whole texture, y upwards.
+    Vec2 textureOffset{0};
     Color outlineColor = kWhite; ///< "_OutlineColor"
     float outlineWidth = 4;      ///< "_OutlineWidth", in pixels of the sprite.
 };

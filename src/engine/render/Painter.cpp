@@ -152,7 +152,7 @@ void Painter::DrawSliced(const Affine& matrix, const Sprite& sprite, const Rect&
 
 void Painter::DrawTiled(const Affine& matrix, const Sprite& sprite, const Rect& area, float unitsPerPixel, Color color,
                         const Material* material) {
-    const Vec2 tile = sprite.Size() * unitsPerPixel / (material ? material->textureScale : Vec2(1));
+    const Vec2 tile = sprite.Size() * unitsPerPixel;
     const Vec2 offset = material ? material->textureOffset : Vec2(0);
     if (area.Empty() || !(tile.x > 0 && tile.y > 0)) return;
 
@@ -185,7 +185,7 @@ void Painter::DrawLine(std::span<const Vec2> points, float width, Color color, c
     const float reachInPixels = width * scale / 2 + 0.5f;
     const auto corner = [&](size_t index, float distance, float side) -> QuadBatch::Corner {
         const Vec2 point = points[index] + MitreAt(points, index) * (side * reachInPixels / scale);
-        const Vec2 uv = Vec2(distance, (1 + side) / 2) * material.textureScale + material.textureOffset;
+        const Vec2 uv = Vec2(distance, (1 + side) / 2) + material.textureOffset;
         return {_impl->view.Point(point), texture ? Vec2(uv.x, 1 - uv.y) : GlyphCache::WhiteUv(),
                 side == 0 ? reachInPixels : 0};
     };

@@ -26,6 +26,7 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
 
 Texel Premultiplied(Color color) {
     const float alpha = Clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than lround
     const auto scaled = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
     return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
 }

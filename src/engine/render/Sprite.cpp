@@ -21,12 +21,6 @@ const Sprite* Sprite::Get(std::string_view name) {
     return sprite;
 }
 
-std::vector<std::string> Sprite::Names() {
-    std::vector<std::string> names;
-    for (const auto& [name, sprite] : Atlas::Get().sprites) names.push_back(name);
-    return names;
-}
-
 const Sprite* Sprite::Create(Sprite description) {
     if (!description.texture) throw std::invalid_argument("the sprite \"" + description.name + "\" has no texture");
     Sprite& sprite = Immortal<std::deque<Sprite>>().emplace_back(std::move(description));

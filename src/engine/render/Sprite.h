@@ -38,7 +38,6 @@ struct Sprite {
     static const Sprite* Find(std::string_view name);
     /// The same, but a missing sprite is an error line.
     static const Sprite* Get(std::string_view name);
-    static std::vector<std::string> Names();
     /// Makes a sprite at run time, filling in its mesh.
     static const Sprite* Create(Sprite description);
 };

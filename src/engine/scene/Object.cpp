@@ -32,6 +32,10 @@ void Object::DestroyNow() {
     World::Get().Destroy({&self, 1});
 }
 
+void Object::DestroyChildrenNow() {
+    while (!_children.empty()) _children.back()->DestroyNow();
+}
+
 bool Object::IsDoomed() const { return _doomed || (_parent && _parent->IsDoomed()); }
 
 void Object::KeepAcrossScenes() {

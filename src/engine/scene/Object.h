@@ -24,6 +24,7 @@ public:
     void Destroy();
     /// Runs the callbacks, detaches it and nulls the references now; the memory lasts until the end of the frame.
     void DestroyNow();
+    void DestroyChildrenNow();
     /// It or an ancestor waits for destruction.
     bool IsDoomed() const;
     /// Makes it a root that survives scene changes.

@@ -54,7 +54,6 @@ public:
         if (_stale) Refresh();
         return _world;
     }
-    Vec2 LocalToWorld(Vec2 local) const { return WorldMatrix().Point(local); }
     Vec2 WorldToLocal(Vec2 world) const { return WorldMatrix().Inverse().Point(world); }
 
     /// Keeps the anchored position and the size delta, so the rectangle moves.

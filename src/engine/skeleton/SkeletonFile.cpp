@@ -25,7 +25,7 @@ void Require(bool condition, const std::string& problem) {
 template <class T>
 T Require(std::optional<T> value, const std::string& problem) {
     Require(value.has_value(), problem);
-    return *std::move(value);
+    return std::move(value).value();
 }
 
 template <class List>

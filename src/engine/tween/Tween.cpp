@@ -62,10 +62,6 @@ Tween Animate(const Property& property, Object& object, T to, float seconds) {
 
 } // namespace
 
-Tween Tween::Move(Object& object, Vec2 world, float seconds) {
-    return Animate(kOfObject<Vec2, &Transform::Position, &Transform::SetPosition>, object, world, seconds);
-}
-
 Tween Tween::LocalMove(Object& object, Vec2 local, float seconds) {
     return Animate(kOfObject<Vec2, &Transform::LocalPosition, &Transform::SetLocalPosition>, object, local, seconds);
 }
@@ -85,10 +81,6 @@ Tween Tween::AnchoredMoveY(Object& object, float y, float seconds) {
 
 Tween Tween::Scale(Object& object, Vec2 scale, float seconds) {
     return Animate(kOfObject<Vec2, &Transform::LocalScale, &Transform::SetLocalScale>, object, scale, seconds);
-}
-
-Tween Tween::SizeDelta(Object& object, Vec2 delta, float seconds) {
-    return Animate(kOfObject<Vec2, &Transform::SizeDelta, &Transform::SetSizeDelta>, object, delta, seconds);
 }
 
 Tween Tween::Rotate(Object& object, float degrees, float seconds) {

@@ -21,14 +21,12 @@ class Tween {
 public:
     Tween() = default;
 
-    static Tween Move(Object& object, Vec2 world, float seconds);
     static Tween LocalMove(Object& object, Vec2 local, float seconds);
     static Tween AnchoredMove(Object& object, Vec2 anchored, float seconds);
     static Tween AnchoredMoveX(Object& object, float x, float seconds);
     static Tween AnchoredMoveY(Object& object, float y, float seconds);
     static Tween Scale(Object& object, Vec2 scale, float seconds);
     static Tween Scale(Object& object, float scale, float seconds) { return Scale(object, Vec2(scale), seconds); }
-    static Tween SizeDelta(Object& object, Vec2 delta, float seconds);
     /// To a local rotation, the shorter way round.
     static Tween Rotate(Object& object, float degrees, float seconds);
     /// To a local rotation, through every degree between the two numbers.

@@ -92,7 +92,7 @@ void BuildPanel::OnTowerDataChangedHandler() {
 
 void BuildPanel::LoadTowerItems() {
     if (!towerItemRoot || !towerItemPrefab) return;
-    while (const int count = towerItemRoot->ChildCount()) towerItemRoot->Child(count - 1)->DestroyNow();
+    towerItemRoot->DestroyChildrenNow();
     towerTypeToItemLists.clear();
     for (const auto& [tower, data] : GameConfig::TowerDatas()) {
         if (!data) continue;

@@ -1,12 +1,12 @@
 #include "meta/equipment/CharacterPanel.h"
 
+#include "ui/Motions.h"
+
 namespace holdout {
 namespace {
 
 // The rows' pulse on opening.
 constexpr float kPulseStagger = 0.1f;
-constexpr float kPulseSmall = 0.8f, kPulseLarge = 1.1f;
-constexpr float kShrinkSeconds = 0.12f, kSwellSeconds = 0.16f, kSettleSeconds = 0.12f;
 
 // The upgrade: the gains swell and rise, the values count up, and the bar runs down to what is left.
 constexpr float kGainScale = 1.1f, kGainAlpha = 0.3f;
@@ -51,12 +51,7 @@ void CharacterPanel::statsObjAnimation() {
 }
 
 Tween CharacterPanel::PlaystatsObjAnimation(Object& row, float delay) {
-    const Vec2 scale = row.LocalScale();
-    return Tween::Sequence()
-        .Wait(delay)
-        .Append(Tween::Scale(row, scale * kPulseSmall, kShrinkSeconds))
-        .Append(Tween::Scale(row, scale * kPulseLarge, kSwellSeconds))
-        .Append(Tween::Scale(row, scale, kSettleSeconds));
+    return Motions::Pulse(row, Motions::kGreeting, delay);
 }
 
 void CharacterPanel::PlayUpgradeFlowAnimation(std::span<const int> curVals, std::span<const int> nxtVals,

@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "meta/equipment/Showroom.h"
 #include "services/AudioManager.h"
 #include "ui/ButtonScaleAnimator.h"
 #include "ui/TipPopup.h"
@@ -86,7 +87,7 @@ int CharacterPanel::ExpForNextLevel() {
 
 float CharacterPanel::ExpFraction() {
     const int required = ExpForNextLevel();
-    return required > 0 ? Clamp01(static_cast<float>(PlayerData::playerExp) / static_cast<float>(required)) : 1;
+    return required > 0 ? Fraction(PlayerData::playerExp, required) : 1;
 }
 
 void CharacterPanel::ShowExperience() {
@@ -105,14 +106,7 @@ void CharacterPanel::ShowStat(std::size_t index, int value) {
     if (text) text->SetText(FormatCurrentValue(static_cast<CharacterStats>(index), value));
 }
 
-void CharacterPanel::RefreshEquippedGunDisplay() {
-    const SkeletonDataConfigAsset* skeletons = GameConfig::SkeletonDataConfig();
-    if (!skeletons || !characterWeaponAnimation) return;
-    const GunSkeletonDataConfig* gun = skeletons->GetGunSkeletonDataConfigByGunName(PlayerData::equalmentWeapon);
-    if (!gun || !gun->skeletonData) return;
-    characterWeaponAnimation->SetData(gun->skeletonData);
-    characterWeaponAnimation->Play("idle", true);
-}
+void CharacterPanel::RefreshEquippedGunDisplay() { Showroom::ShowEquippedGun(characterWeaponAnimation); }
 
 // ---- The level table
 

@@ -23,12 +23,6 @@ void CollectionCard::OnDestroy() {
     unlockSwayTween.Kill();
 }
 
-const UISprites& CollectionCard::Sprites() {
-    static const UISprites none;
-    const SpritesConfig* config = GameConfig::SpritesConfig();
-    return config ? config->uiSprites : none;
-}
-
 void CollectionCard::ShowItem(std::string_view name, const Sprite* picture, std::span<const Sprite* const> typeSprites,
                               int type) {
     face->SetName(std::string(name));
@@ -56,8 +50,8 @@ void CollectionCard::ShowLook(const Progress& progress) {
 }
 
 void CollectionCard::ShowFrame(std::size_t index) {
-    if (index >= Sprites().qualitySprites.size()) return;
-    const UIItemColorSprites& frame = Sprites().qualitySprites[index];
+    if (index >= GameConfig::Sprites().qualitySprites.size()) return;
+    const UIItemColorSprites& frame = GameConfig::Sprites().qualitySprites[index];
     bg->sprite = frame.bg;
     title->sprite = frame.head;
     sliderBg->sprite = frame.textPanel;
@@ -65,7 +59,7 @@ void CollectionCard::ShowFrame(std::size_t index) {
 }
 
 void CollectionCard::ShowUnlockable(bool unlockable) {
-    const Sprite* lock = unlockable ? Sprites().gunUnlockedIcon : originalLockSprite;
+    const Sprite* lock = unlockable ? GameConfig::Sprites().gunUnlockedIcon : originalLockSprite;
     if (lockIcon && lock) lockIcon->sprite = lock;
     unlockable ? StartUnlockSwayAnimation() : StopUnlockSwayAnimation();
 }
@@ -79,7 +73,7 @@ void CollectionCard::ShowFragments(const Progress& progress) {
     }
     levelText->Format("LV.{}", progress.level);
     expText->Format("{} / {}", progress.fragments, progress.required);
-    fill->fillAmount = progress.required > 0 ? Clamp01(static_cast<float>(progress.fragments) / progress.required) : 0;
+    fill->fillAmount = Fraction(progress.fragments, progress.required);
 }
 
 void CollectionCard::ApplySaturation(Image* image, float value) {

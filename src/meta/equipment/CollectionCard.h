@@ -59,7 +59,6 @@ protected:
     virtual std::optional<Progress> CurrentProgress() const = 0;
     virtual SpriteCache& GraySpriteCache() const = 0;
 
-    static const UISprites& Sprites();
     /// The part of the templates that is the same.
     void BuildFace(Object& root);
     void ShowItem(std::string_view name, const Sprite* picture, std::span<const Sprite* const> typeSprites, int type);

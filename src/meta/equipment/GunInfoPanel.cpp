@@ -1,5 +1,6 @@
 #include "meta/equipment/GunInfoPanel.h"
 
+#include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "framework/EventManager.h"
 #include "meta/equipment/GunPanel.h"
@@ -9,12 +10,12 @@ namespace holdout {
 
 void GunInfoPanel::Init(const GunData& data) {
     gunData = &data;
-    const std::vector<GunSprites>& pictures = Sprites().gunSprites;
+    const std::vector<GunSprites>& pictures = GameConfig::Sprites().gunSprites;
     const bool hasPicture = data.id >= 1 && data.id <= std::ssize(pictures);
     ShowItem(ToString(data.gunName), hasPicture ? pictures[data.id - 1].gunSprite : nullptr, data.quality);
-    UpdateWeaponTypeDisplay(Sprites().gunTypeSprites, ToInt(data.gunType), data.quality);
+    UpdateWeaponTypeDisplay(GameConfig::Sprites().gunTypeSprites, ToInt(data.gunType), data.quality);
 
-    const Standing standing = *CurrentStanding();
+    const Standing standing = CurrentStanding().value();
     ShowStanding(standing);
     RefreshAttributeTexts(standing);
 }

@@ -1,5 +1,6 @@
 #include "meta/equipment/GunItem.h"
 
+#include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "framework/EventManager.h"
 #include "meta/equipment/GunPanel.h"
@@ -30,8 +31,8 @@ void GunItem::OnCreate() {
 
 void GunItem::Init(const GunData& data) {
     gunData = &data;
-    ShowItem(ToString(data.gunName), Sprites().GetGunSpriteByEnum(Gun()), Sprites().gunTypeSprites,
-             ToInt(data.gunType));
+    ShowItem(ToString(data.gunName), GameConfig::Sprites().GetGunSpriteByEnum(Gun()),
+             GameConfig::Sprites().gunTypeSprites, ToInt(data.gunType));
     gunIcon->GetObject().SetLocalScale(GetWeaponScale(data.gunType));
     UpdateStatus(true);
 }

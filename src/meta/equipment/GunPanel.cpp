@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "framework/EventManager.h"
 #include "meta/equipment/GunInfoPanel.h"
+#include "meta/equipment/Showroom.h"
 #include "services/AudioManager.h"
 #include "ui/ButtonScaleAnimator.h"
 #include "ui/UIManager.h"
@@ -52,7 +53,7 @@ void GunPanel::InitGunItemsIfNeeded() {
 
 void GunPanel::LoadGunItems() {
     if (!gunItemRoot || !gunItemPrefab) return;
-    for (int i = gunItemRoot->ChildCount() - 1; i >= 0; --i) gunItemRoot->Child(i)->DestroyNow();
+    gunItemRoot->DestroyChildrenNow();
     gunTypeToItemLists.clear();
     for (const auto& [name, data] : GameConfig::GunDatas()) {
         Object& object = gunItemPrefab->Instantiate(gunItemRoot);
@@ -93,12 +94,7 @@ GunItem* GunPanel::FindGunItem(GunName gun) const {
 }
 
 void GunPanel::RefreshEquippedGunDisplay() {
-    const SkeletonDataConfigAsset* skeletons = GameConfig::SkeletonDataConfig();
-    const auto* entry = skeletons ? skeletons->GetGunSkeletonDataConfigByGunName(PlayerData::equalmentWeapon) : nullptr;
-    if (entry && entry->skeletonData && equippedGunAnimation) {
-        equippedGunAnimation->SetData(entry->skeletonData);
-        equippedGunAnimation->Play("idle", true);
-    }
+    Showroom::ShowEquippedGun(equippedGunAnimation);
     UpdateGunDetailPanel();
 }
 

@@ -1,5 +1,6 @@
 #include "meta/equipment/GunPanel.h"
 
+#include "meta/equipment/Showroom.h"
 #include "ui/UIPanelAssets.h"
 #include "ui/kit/Kit.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using namespace Kit;
 
-constexpr float kWidth = 730;
-constexpr float kHeaderHeight = 112, kNavigationHeight = 154;
 /// The showcase lies above this fraction of the height, less `kSplitOffset`; the ring and the rack below it.
 constexpr float kSplit = 0.3f, kSplitOffset = 268;
 constexpr float kRingHeight = 108;
@@ -144,9 +143,7 @@ void GunPanel::RegisterTemplate() {
     const Template* card = &GunItem::RegisterTemplate();
     RegisterPanel<GunPanel>(CanvasLayer::Normal, [card](Object& root, GunPanel& panel) {
         panel.gunItemPrefab = card;
-        Object& page =
-            Node(root, "Page")
-                .Stretch(Anchor::Bottom, Anchor::Top, {-kWidth / 2, kHeaderHeight, -kWidth / 2, kNavigationHeight});
+        Object& page = Showroom::Page(root);
         Object& showcase = Node(page, "Showcase").Stretch({0, kSplit}, Anchor::TopRight, {.bottom = kSplitOffset});
         Object& lower = Node(page, "Collection").Stretch(Anchor::BottomLeft, {1, kSplit}, {.top = -kSplitOffset});
         BuildFigure(showcase, panel);

@@ -1,6 +1,7 @@
-// The pieces of layout that the tower and character tabs share.
+// What the gun, tower and character tabs share.
 #pragma once
 
+#include "engine/gui/SkeletonGraphic.h"
 #include "framework/Engine.h"
 
 namespace holdout::Showroom {
@@ -11,5 +12,8 @@ Object& Page(Object& root);
 /// A lit pedestal in the part of the page above `bottom`. Laid out for `height`, it grows on taller screens.
 /// What stands on it goes into the object returned, which is centred, with its feet at `floorY`.
 Object& Pedestal(Object& page, float bottom, float height, float floorY);
+
+/// Puts the equipped gun, idling, into the character's hands. Nothing for a null graphic or a gun without a skeleton.
+void ShowEquippedGun(SkeletonGraphic* graphic);
 
 } // namespace holdout::Showroom

@@ -1,5 +1,6 @@
 #include "meta/equipment/TowerInfoPanel.h"
 
+#include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "framework/EventManager.h"
 #include "services/AudioManager.h"
@@ -29,11 +30,11 @@ TowerInfoPanel::TowerStats HealthStats(const Row* row) {
 void TowerInfoPanel::Init(const TowerData* data) {
     if (!data) return Log::Warning("TowerInfoPanel.Init: towerData is null");
     towerData = data;
-    const Sprite* picture = Sprites().GetTowerSpriteByEnum(static_cast<TowerName>(data->id));
+    const Sprite* picture = GameConfig::Sprites().GetTowerSpriteByEnum(static_cast<TowerName>(data->id));
     ShowItem(ToString(data->towerName), picture, data->quality);
-    UpdateWeaponTypeDisplay(Sprites().towerTypeSprites, ToInt(data->towerType), data->quality);
+    UpdateWeaponTypeDisplay(GameConfig::Sprites().towerTypeSprites, ToInt(data->towerType), data->quality);
 
-    const Standing standing = *CurrentStanding();
+    const Standing standing = CurrentStanding().value();
     ShowStanding(standing);
     RefreshAttributeTexts(standing);
 }

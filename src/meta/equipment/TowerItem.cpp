@@ -1,5 +1,6 @@
 #include "meta/equipment/TowerItem.h"
 
+#include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "meta/equipment/BuildPanel.h"
 #include "ui/UIManager.h"
@@ -19,8 +20,8 @@ void TowerItem::OnCreate() {
 void TowerItem::Init(const TowerData& data) {
     towerData = &data;
     if (lockObj && !lockIcon) lockIcon = lockObj->GetInChildren<Image>();
-    ShowItem(ToString(data.towerName), Sprites().GetTowerSpriteByEnum(static_cast<TowerName>(data.id)),
-             Sprites().towerTypeSprites, ToInt(data.towerType));
+    ShowItem(ToString(data.towerName), GameConfig::Sprites().GetTowerSpriteByEnum(static_cast<TowerName>(data.id)),
+             GameConfig::Sprites().towerTypeSprites, ToInt(data.towerType));
     UpdateStatus(true);
 }
 

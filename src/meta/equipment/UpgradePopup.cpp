@@ -64,12 +64,6 @@ void UpgradePopup::OnClickUpgrade() {
 
 // ---- Filling
 
-const UISprites& UpgradePopup::Sprites() {
-    static const UISprites none;
-    const SpritesConfig* config = GameConfig::SpritesConfig();
-    return config ? config->uiSprites : none;
-}
-
 std::string UpgradePopup::LevelText(int level) { return fmt::format("Lv.{}", std::max(level, 0)); }
 
 bool UpgradePopup::IsNoGain(float difference) { return std::abs(difference) < kSmallestGain; }
@@ -79,8 +73,8 @@ void UpgradePopup::ShowItem(std::string_view name, const Sprite* picture, Qualit
     AdjustWeaponDisplayLayout();
     ApplyOutlineColorsByQuality(quality);
     if (weaponName) weaponName->SetText(name);
-    ShowQuality(fill, Sprites().gunInfoFillSprites, quality);
-    ShowQuality(fillBg, Sprites().gunInfoFillBgSprites, quality);
+    ShowQuality(fill, GameConfig::Sprites().gunInfoFillSprites, quality);
+    ShowQuality(fillBg, GameConfig::Sprites().gunInfoFillBgSprites, quality);
 }
 
 void UpgradePopup::AdjustWeaponDisplayLayout() {
@@ -94,7 +88,7 @@ void UpgradePopup::AdjustWeaponDisplayLayout() {
 }
 
 void UpgradePopup::ApplyOutlineColorsByQuality(Quality quality) {
-    const Color* color = OfQuality(Sprites().gunInfoFillBgColors, quality);
+    const Color* color = OfQuality(GameConfig::Sprites().gunInfoFillBgColors, quality);
     if (!color) return;
     for (Image* image : {weaponDisplay.Get(), weaponTypeIcon.Get()}) {
         if (!image) continue;
@@ -106,7 +100,7 @@ void UpgradePopup::ApplyOutlineColorsByQuality(Quality quality) {
 
 void UpgradePopup::UpdateWeaponTypeDisplay(std::span<const Sprite* const> typeSprites, int type, Quality quality) {
     if (weaponTypeIcon && type >= 0 && type < std::ssize(typeSprites)) weaponTypeIcon->sprite = typeSprites[type];
-    ShowQuality(weaponTypeBg, Sprites().gunInfoGunTypeBgSprites, quality);
+    ShowQuality(weaponTypeBg, GameConfig::Sprites().gunInfoGunTypeBgSprites, quality);
 }
 
 void UpgradePopup::ShowStanding(const Standing& standing) {
@@ -121,8 +115,7 @@ void UpgradePopup::UpdateLevelTexts(const Standing& standing) {
 }
 
 void UpgradePopup::UpdateFragmentProgress(int owned, int required, bool isMaxLevel) {
-    const float fraction = required > 0 ? Clamp01(static_cast<float>(owned) / static_cast<float>(required)) : 0;
-    if (fill) fill->fillAmount = isMaxLevel ? 1 : fraction;
+    if (fill) fill->fillAmount = isMaxLevel ? 1 : Fraction(owned, required);
     if (!weaponRequiredFragmentText) return;
     if (required > 0) {
         weaponRequiredFragmentText->Format("{} / {}", std::min(owned, required), required);

@@ -73,7 +73,6 @@ protected:
         return next;
     }
 
-    static const UISprites& Sprites();
     static std::string LevelText(int level);
     static constexpr std::string_view kMaxLevelText = "Lv.Max";
 

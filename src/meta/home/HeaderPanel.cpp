@@ -2,14 +2,12 @@
 
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "ui/Motions.h"
 
 namespace holdout {
 namespace {
 
 constexpr float kCountSeconds = 0.35f;
-constexpr float kBounceScale = 1.3f, kBounceHalfSeconds = 0.06f, kBouncePauseSeconds = 0.08f;
-/// A scale vector longer than this is taken for a bounce that was cut short.
-constexpr float kLongestRestScale = 1.5f;
 
 /// Hands `show` every number on the way, or at once the one that has not changed.
 void Count(int from, int to, Tween& handle, const Callback<int>& show) {
@@ -21,8 +19,6 @@ void Count(int from, int to, Tween& handle, const Callback<int>& show) {
 void ShowCurrency(Text* text, int from, int to, Tween& handle) {
     if (text) Count(from, to, handle, {text, [text](int value) { text->SetNumber(value); }});
 }
-
-float Ratio(int value, int most) { return static_cast<float>(value) / static_cast<float>(most); }
 
 } // namespace
 
@@ -81,12 +77,12 @@ void HeaderPanel::ShowEnergy(int fromEnergy, int fromMax) {
     }
     if (!fillImage) return;
 
-    const float fill = most > 0 ? Clamp01(Ratio(energy, most)) : 0;
+    const float fill = Fraction(energy, most);
     if (energy == fromEnergy && most == fromMax) {
         fillImage->fillAmount = fill;
         return;
     }
-    if (fromMax > 0) fillImage->fillAmount = Clamp01(Ratio(fromEnergy, fromMax));
+    if (fromMax > 0) fillImage->fillAmount = Fraction(fromEnergy, fromMax);
     fillTween.Kill();
     fillTween = Tween::Field(*fillImage, fillImage->fillAmount, fill, kCountSeconds).With(Ease::OutCubic);
 }
@@ -108,19 +104,7 @@ void HeaderPanel::UpdateEnergyTimeText() {
 }
 
 void HeaderPanel::PlayIconBounceAnimation(Image* icon, int /*gainAmount*/, Tween& handle) {
-    if (!icon) return;
-    handle.Kill();
-    Object& object = icon->GetObject();
-    Vec2 rest = object.LocalScale();
-    if (std::hypot(rest.x, rest.y, rest.x) > kLongestRestScale) rest = Vec2(1);
-    object.SetLocalScale(rest);
-
-    handle = Tween::Sequence();
-    for (const float pause : {kBouncePauseSeconds, 0.f}) {
-        handle.Append(Tween::Scale(object, rest * kBounceScale, kBounceHalfSeconds))
-            .Append(Tween::Scale(object, rest, kBounceHalfSeconds).With(Ease::InQuad))
-            .Wait(pause);
-    }
+    if (icon) Motions::BounceIcon(icon->GetObject(), handle);
 }
 
 } // namespace holdout

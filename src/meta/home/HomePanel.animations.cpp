@@ -2,33 +2,15 @@
 
 #include "meta/home/TemplateParts.h"
 #include "ui/ButtonScaleAnimator.h"
-
-#include <span>
+#include "ui/Motions.h"
 
 namespace holdout {
 namespace {
 
-struct PulseStep {
-    float scale, seconds;
-    Ease ease = Ease::OutQuad;
-};
-constexpr PulseStep kChangePulse[] = {{0.8f, 0.1f}, {1.1f, 0.2f, Ease::OutBack}, {1, 0.15f, Ease::InOutQuad}};
-constexpr PulseStep kStartPulse[] = {{0.8f, 0.12f}, {1.1f, 0.16f}, {1, 0.12f}};
-
-/// The steps' scales are factors on the present one.
-Tween Pulse(Object& target, std::span<const PulseStep> steps) {
-    const Tween pulse = Tween::Sequence();
-    for (const auto& [scale, seconds, ease] : steps) {
-        pulse.Append(Tween::Scale(target, target.LocalScale() * scale, seconds).With(ease));
-    }
-    return pulse;
-}
+constexpr Motions::PulseStep kChangePulse[] = {{0.8f, 0.1f}, {1.1f, 0.2f, Ease::OutBack}, {1, 0.15f, Ease::InOutQuad}};
 
 void PulseChanged(Object* target) {
-    if (!target) return;
-    Tween::Kill(*target);
-    target->SetLocalScale(1);
-    Pulse(*target, kChangePulse);
+    if (target) Motions::PulseFrom(*target, Vec2(1), kChangePulse);
 }
 
 } // namespace
@@ -75,7 +57,9 @@ void HomePanel::PlayStartGameButtonAnimation() {
 }
 
 Tween HomePanel::PlayStartGameButtonTweenAnimation(Object& button, float delay) {
-    return Pulse(button, kStartPulse).Delay(delay).OnComplete({this, [this] { isStartGameButtonAnimating = false; }});
+    return Motions::Pulse(button, Motions::kGreeting, delay).OnComplete({this, [this] {
+                                                                             isStartGameButtonAnimating = false;
+                                                                         }});
 }
 
 void HomePanel::StopStartGameButtonAnimation() {

@@ -146,11 +146,7 @@ RewardBundle HomePanel::BuildSweepRewardData() const {
             rewards.AddAmount(reward.rewardType, std::max(0, reward.rewardAmount));
             continue;
         }
-        rewards.DrawFragmentsByQuality(Quality::Green, reward.greenFragments);
-        rewards.DrawFragmentsByQuality(Quality::Blue, reward.blueFragments);
-        rewards.DrawFragmentsByQuality(Quality::Purple, reward.purpleFragments);
-        rewards.DrawFragmentsByQuality(Quality::Gold, reward.goldFragments);
-        rewards.DrawFragmentsByQuality(Quality::Red, reward.redFragments);
+        for (const auto& [quality, count] : reward.FragmentCounts()) rewards.DrawFragmentsByQuality(quality, count);
     }
     return rewards;
 }

@@ -13,9 +13,7 @@ namespace {
 constexpr float kTipPopSeconds = 0.3f;
 
 const Sprite* ChestSprite(PassLevelType mark, bool claimable) {
-    const SpritesConfig* config = GameConfig::SpritesConfig();
-    if (!config) return nullptr;
-    const UISprites& ui = config->uiSprites;
+    const UISprites& ui = GameConfig::Sprites();
     switch (mark) {
     case PassLevelType::进度10: return claimable ? ui.fragmentFirstReceivedIcon : ui.fragmentFirstUnreceivedIcon;
     case PassLevelType::进度50: return claimable ? ui.fragmentHalfReceivedIcon : ui.fragmentHalfUnreceivedIcon;

@@ -213,7 +213,7 @@ void HomePanel::UpdateLevelProgress() {
 
     const int highest = total > 0 ? RoundsIn(PlayerData::levelHighestRound, key) : 0;
     levelProgressText->Format("{0} / {1}", highest, total);
-    levelProgressFill->fillAmount = total > 0 ? Clamp01(static_cast<float>(highest) / static_cast<float>(total)) : 0;
+    levelProgressFill->fillAmount = Fraction(highest, total);
 }
 
 } // namespace holdout

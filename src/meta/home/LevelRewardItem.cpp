@@ -14,4 +14,8 @@ void LevelRewardItem::Init(BonusRType rewardType, const Sprite* sprite, std::str
     if (rewardText) rewardText->SetText(text);
 }
 
+void LevelRewardItem::Show(BonusRType rewardType, int amount, bool ischeck) {
+    Init(rewardType, GetSpriteByBonus(rewardType), fmt::format(" x{}", std::max(0, amount)), ischeck);
+}
+
 } // namespace holdout

@@ -18,6 +18,8 @@ public:
     Ref<Object> check;
 
     void Init(BonusRType rewardType, const Sprite* sprite, std::string_view text, bool ischeck);
+    /// With that reward's own icon.
+    void Show(BonusRType rewardType, int amount, bool ischeck);
 
     static void RegisterTemplate();
 };

@@ -27,10 +27,10 @@ void LevelRewardPanel::Init(std::vector<BonusObjectives> rewards, LevelName leve
     for (int i = 0; i < std::ssize(chestPictures); ++i) chestPictures[i]->SetActive(i == ToInt(mark));
     if (!rewardItemsRoot || !rewardItemPrefab) return;
 
-    for (int i = rewardItemsRoot->ChildCount() - 1; i >= 0; --i) rewardItemsRoot->Child(i)->DestroyNow();
+    rewardItemsRoot->DestroyChildrenNow();
     for (const auto& [type, amount] : rewardItems) {
         auto* row = rewardItemPrefab->Instantiate(rewardItemsRoot).Get<LevelRewardItem>();
-        if (row) row->Init(type, GetSpriteByBonus(type), fmt::format(" x{}", std::max(0, amount)), false);
+        if (row) row->Show(type, amount, false);
     }
 }
 

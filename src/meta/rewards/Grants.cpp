@@ -11,8 +11,6 @@
 namespace holdout {
 namespace {
 
-constexpr float kGunOdds = 0.5f;
-
 Object* HeaderIcon(Ref<Image> HeaderPanel::*icon) {
     const HeaderPanel* header = UIManager::Instance()->GetPanel<HeaderPanel>();
     return header && header->*icon ? &(header->*icon)->GetObject() : nullptr;
@@ -40,7 +38,8 @@ void RewardBundle::Add(BonusRType type, int amount) {
 
 void RewardBundle::DrawFragmentsByQuality(Quality quality, int times) {
     for (int i = 0; i < times; ++i) {
-        const auto [gun, tower] = WeightSelector::PickDailyGunOrTowerFragment(quality, Random::Float() < kGunOdds);
+        const auto [gun, tower] =
+            WeightSelector::PickDailyGunOrTowerFragment(quality, WeightSelector::PickGunOverTower());
         if (gun) ++gunFragments[static_cast<GunName>(gun->id)];
         if (tower) ++towerFragments[static_cast<TowerName>(tower->id)];
     }
@@ -70,13 +69,8 @@ void RewardBundle::Grant() const {
 void RewardBundle::Show() const { GetRewardPanel::Show(amounts, gunFragments, towerFragments); }
 
 const Sprite* GetSpriteByBonus(BonusRType type) {
-    const SpritesConfig* config = GameConfig::SpritesConfig();
-    if (!config) return nullptr;
-    const UISprites& sprites = config->uiSprites;
-    if (const auto quality = FragmentQuality(type)) {
-        const auto index = static_cast<std::size_t>(ToInt(*quality) - 1);
-        return index < sprites.daliyQualityShardSprites.size() ? sprites.daliyQualityShardSprites[index] : nullptr;
-    }
+    const UISprites& sprites = GameConfig::Sprites();
+    if (const auto quality = FragmentQuality(type)) return SpriteOfQuality(sprites.daliyQualityShardSprites, *quality);
     switch (type) {
     case BonusRType::金币: return sprites.coinIcon;
     case BonusRType::钻石: return sprites.diamondIcon;
@@ -95,16 +89,6 @@ float IconScaleOf(BonusRType type) {
     case BonusRType::高级抽奖券: return 0.2f;
     case BonusRType::人物经验: return 0.4f;
     default: return 1;
-    }
-}
-
-std::optional<FlyIconType> FlyIconOf(BonusRType type) {
-    switch (type) {
-    case BonusRType::金币: return FlyIconType::金币;
-    case BonusRType::钻石: return FlyIconType::钻石;
-    case BonusRType::普通抽奖券: return FlyIconType::普通抽奖券;
-    case BonusRType::高级抽奖券: return FlyIconType::高级抽奖券;
-    default: return std::nullopt;
     }
 }
 

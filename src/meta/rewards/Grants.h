@@ -35,8 +35,21 @@ const Sprite* GetSpriteByBonus(BonusRType type);
 /// At which the icon's native size comes to about 56 units.
 float IconScaleOf(BonusRType type);
 
-/// None for fragments and experience, which do not fly.
-std::optional<FlyIconType> FlyIconOf(BonusRType type);
+/// For any of the enumerations of rewards. None for fragments, guns and experience, which do not fly.
+template <class Type>
+std::optional<FlyIconType> FlyIconOf(Type type) {
+    if constexpr (requires { Type::体力; }) {
+        if (type == Type::体力) return FlyIconType::体力;
+    }
+    switch (type) {
+    case Type::金币: return FlyIconType::金币;
+    case Type::钻石: return FlyIconType::钻石;
+    case Type::普通抽奖券: return FlyIconType::普通抽奖券;
+    case Type::高级抽奖券: return FlyIconType::高级抽奖券;
+    default: return std::nullopt;
+    }
+}
+
 /// The header's icon of a currency, or the navigation bar's shop icon for tickets. Null while there is none.
 Object* FlyTargetOf(FlyIconType type);
 /// Adds coins, diamonds, energy or tickets to the profile.

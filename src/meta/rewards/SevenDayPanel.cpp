@@ -8,19 +8,6 @@
 #include "ui/UIShowPopupAnimator.h"
 
 namespace holdout {
-namespace {
-
-std::optional<FlyIconType> FlyIconOf(SevenDayRewardType type) {
-    switch (type) {
-    case SevenDayRewardType::金币: return FlyIconType::金币;
-    case SevenDayRewardType::钻石: return FlyIconType::钻石;
-    case SevenDayRewardType::普通抽奖券: return FlyIconType::普通抽奖券;
-    case SevenDayRewardType::高级抽奖券: return FlyIconType::高级抽奖券;
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
 
 void SevenDayPanel::OnPanelOpened() {
     UIShowPopupAnimator::PlayOpen(body);

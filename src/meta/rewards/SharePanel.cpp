@@ -30,11 +30,11 @@ void SharePanel::RefreshView() {
     const bool shared = isDaily ? PlayerData::dailyFirstShareDone : PlayerData::firstShareDone;
     const bool claimed = isDaily && PlayerData::dailyShareRewardClaimed;
 
-    for (int i = rewardItemsRoot->ChildCount() - 1; i >= 0; --i) rewardItemsRoot->Child(i)->DestroyNow();
+    rewardItemsRoot->DestroyChildrenNow();
     if (const auto* rewards = RewardsOnOffer()) {
         for (const auto& [type, amount] : *rewards) {
             auto* row = rewardItemPrefab->Instantiate(rewardItemsRoot).Get<LevelRewardItem>();
-            row->Init(type, GetSpriteByBonus(type), fmt::format(" x{}", std::max(0, amount)), claimed);
+            row->Show(type, amount, claimed);
         }
     }
     shareBtn->GetObject().SetActive(true);

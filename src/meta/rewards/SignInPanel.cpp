@@ -3,6 +3,7 @@
 #include "data/FindRow.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "meta/rewards/Grants.h"
 #include "services/AudioManager.h"
 #include "ui/TipPopup.h"
 #include "ui/UIShowPopupAnimator.h"
@@ -10,20 +11,6 @@
 #include <algorithm>
 
 namespace holdout {
-namespace {
-
-std::optional<FlyIconType> FlyIconOf(SignRewardType type) {
-    switch (type) {
-    case SignRewardType::金币: return FlyIconType::金币;
-    case SignRewardType::钻石: return FlyIconType::钻石;
-    case SignRewardType::体力: return FlyIconType::体力;
-    case SignRewardType::普通抽奖券: return FlyIconType::普通抽奖券;
-    case SignRewardType::高级抽奖券: return FlyIconType::高级抽奖券;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void SignInPanel::OnPanelOpened() {
     UIShowPopupAnimator::PlayOpen(body);

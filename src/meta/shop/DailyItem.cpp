@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kGunTilt = 30, kTowerScale = 0.5f;
 
-const Sprite* OfQuality(const std::vector<const Sprite*>& sprites, Quality quality) {
-    const auto index = static_cast<std::size_t>(ToInt(quality) - 1);
-    return index < sprites.size() ? sprites[index] : nullptr;
-}
-
 PlayerData::DailyItemData* FindEntry(int entryId) {
     const auto found = PlayerData::dailyShopItems.find(entryId);
     return found == PlayerData::dailyShopItems.end() ? nullptr : &found->second;
@@ -65,8 +60,8 @@ void DailyItem::RandomItem(int unitPrice, int fragments) {
         ShowTower(TowerName{entry->towerId}, entry->quality);
     }
     itemPriceText->SetNumber(price);
-    quailtyImage->sprite = OfQuality(Shop::Sprites().daliyQualitySprites, quality);
-    itemShardQuailtyImage->sprite = OfQuality(Shop::Sprites().daliyQualityShardSprites, quality);
+    quailtyImage->sprite = SpriteOfQuality(GameConfig::Sprites().daliyQualitySprites, quality);
+    itemShardQuailtyImage->sprite = SpriteOfQuality(GameConfig::Sprites().daliyQualityShardSprites, quality);
     countText->Format("x{}", count);
     buyBtn->SetInteractable(entry && !entry->purchased);
 }
@@ -75,7 +70,7 @@ void DailyItem::ShowGun(int gunId) {
     for (const auto& [name, gun] : GameConfig::GunDatas()) {
         if (gun->id != gunId) continue;
         itemNameText->SetText(EnumName(name));
-        itemIconImage->sprite = Shop::Sprites().GetGunSpriteByEnum(GunName{gunId});
+        itemIconImage->sprite = GameConfig::Sprites().GetGunSpriteByEnum(GunName{gunId});
         itemIconImage->GetObject().SetLocalRotation(kGunTilt);
         itemIconImage->GetObject().SetLocalScale(GetWeaponScale(gun->gunType));
         quality = gun->quality;
@@ -85,7 +80,7 @@ void DailyItem::ShowGun(int gunId) {
 
 void DailyItem::ShowTower(TowerName tower, Quality towerQuality) {
     itemNameText->SetText(EnumName(tower));
-    itemIconImage->sprite = Shop::Sprites().GetTowerSpriteByEnum(tower);
+    itemIconImage->sprite = GameConfig::Sprites().GetTowerSpriteByEnum(tower);
     itemIconImage->GetObject().SetLocalScale(kTowerScale);
     quality = towerQuality;
 }
@@ -99,8 +94,8 @@ void DailyItem::FreeDiamond() {
     price = 0;
     quality = Quality::Gold;
     itemNameText->SetText("免费钻石");
-    itemIconImage->sprite = Shop::Sprites().diamondIcon;
-    quailtyImage->sprite = OfQuality(Shop::Sprites().daliyQualitySprites, quality);
+    itemIconImage->sprite = GameConfig::Sprites().diamondIcon;
+    quailtyImage->sprite = SpriteOfQuality(GameConfig::Sprites().daliyQualitySprites, quality);
     countText->Format("x{}", GameConfig::Economy().dailyFreeDiamondAmount);
     itemPriceText->SetText("免费");
     if (PlayerData::dailyFreeDiamondClaimed) {
@@ -113,7 +108,7 @@ void DailyItem::FreeDiamond() {
 
 void DailyItem::ShowAdMark() {
     Shop::ShowWithHolder(*currencyIcon, true);
-    currencyIcon->sprite = Shop::Sprites().adIcon;
+    currencyIcon->sprite = GameConfig::Sprites().adIcon;
     currencyIcon->SetNativeSize();
 }
 

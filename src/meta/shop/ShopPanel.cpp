@@ -6,6 +6,7 @@
 #include "services/SdkTool.h"
 #include "services/TimeManager.h"
 #include "ui/ButtonScaleAnimator.h"
+#include "ui/Motions.h"
 
 #include <ranges>
 
@@ -14,8 +15,8 @@ namespace {
 
 constexpr float kCountdownSeconds = 1;
 // The cells dip, swell and settle, one after another.
-constexpr float kSpawnStagger = 0.08f, kDipSeconds = 0.108f, kSwellSeconds = 0.144f, kSettleSeconds = 0.108f;
-constexpr float kDipScale = 0.8f, kSwellScale = 1.1f;
+constexpr float kSpawnStagger = 0.08f;
+constexpr Motions::PulseStep kSpawnPulse[] = {{0.8f, 0.108f}, {1.1f, 0.144f}, {1, 0.108f}};
 
 } // namespace
 
@@ -107,13 +108,7 @@ void ShopPanel::CreateItemWithId(int entryId, DailyItemType type, int price, int
 
 void ShopPanel::PlaySpawnAnimations() {
     for (float place = 0; DailyItem * item : _spawnedItems) {
-        Object& cell = item->GetObject();
-        const Vec2 rest = cell.LocalScale();
-        _spawnTweens.push_back(Tween::Sequence()
-                                   .Wait(place++ * kSpawnStagger)
-                                   .Append(Tween::Scale(cell, rest * kDipScale, kDipSeconds))
-                                   .Append(Tween::Scale(cell, rest * kSwellScale, kSwellSeconds))
-                                   .Append(Tween::Scale(cell, rest, kSettleSeconds)));
+        _spawnTweens.push_back(Motions::Pulse(item->GetObject(), kSpawnPulse, place++ * kSpawnStagger));
     }
 }
 

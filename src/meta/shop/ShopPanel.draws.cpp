@@ -18,7 +18,6 @@
 namespace holdout {
 namespace {
 
-constexpr float kGunOdds = 0.5f;
 constexpr std::string_view kNoNormalTicket = "普通抽奖券不足", kNoAdvancedTicket = "高级抽奖券不足";
 
 /// Null for a level that the table does not have.
@@ -53,7 +52,7 @@ const TreasureBoxData* OddsOf(int level, bool isRare) {
 
 void ShowSingleDraw(Button& button, Image& face, Image& ticketIcon, const ShopPanel::DrawCost& cost, int tickets,
                     int videosLeft) {
-    const UISprites& sprites = Shop::Sprites();
+    const UISprites& sprites = GameConfig::Sprites();
     const bool byTicket = tickets > 0;
     if (byTicket) {
         face.sprite = sprites.singleDrawIconButton;
@@ -75,7 +74,7 @@ void OpenOnce(const TreasureBoxData& box, RewardBundle& loot) {
                                      {Quality::Red, box.redQuality}};
     const Quality quality = WeightSelector::PickDailyItemQuality(weights);
     const int fragments = ShopPanel::PickFragmentCount(box);
-    const auto [gun, tower] = WeightSelector::PickDailyGunOrTowerFragment(quality, Random::Float() < kGunOdds);
+    const auto [gun, tower] = WeightSelector::PickDailyGunOrTowerFragment(quality, WeightSelector::PickGunOverTower());
     if (gun) {
         loot.gunFragments[GunName{gun->id}] += fragments;
     } else if (tower) {
@@ -105,8 +104,7 @@ void ShopPanel::UpdateTreasureBoxData() {
     if (const TreasureBoxLevelData* next = RowOfLevel(level + 1)) {
         treasureBoxLevelText->Format("LV.{}", level);
         treasureBoxExpText->Format("{} / {}", exp, next->requiredExp);
-        treasureBoxExpFillImage->fillAmount =
-            Clamp01(static_cast<float>(exp) / static_cast<float>(std::max(1, next->requiredExp)));
+        treasureBoxExpFillImage->fillAmount = Fraction(exp, std::max(1, next->requiredExp));
     } else {
         treasureBoxLevelText->SetText("LV.MAX");
         treasureBoxExpText->SetNumber(exp);

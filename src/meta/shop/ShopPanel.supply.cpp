@@ -39,7 +39,7 @@ struct ShopPanel::Goods {
     static Goods Coins(const BasicGameConfig& c = GameConfig::Economy()) {
         return {FlyIconType::金币,
                 &ShopPanel::buyCoinByDiamondSupplyItem,
-                Shop::Sprites().buyCoinByDiamondSupplyItemIcon,
+                GameConfig::Sprites().buyCoinByDiamondSupplyItemIcon,
                 "#F08115",
                 &PlayerData::shopSupplyCoinAdCountLeft,
                 {{{c.buyCoinByDiamond_CoinNum, c.buyCoinByDiamond_DiamondNum, c.buyCoinByDiamond_Name},
@@ -49,7 +49,7 @@ struct ShopPanel::Goods {
     static Goods Energy(const BasicGameConfig& c = GameConfig::Economy()) {
         return {FlyIconType::体力,
                 &ShopPanel::buyEnergyByDiamondSupplyItem,
-                Shop::Sprites().buyEnergyByDiamondSupplyItemIcon,
+                GameConfig::Sprites().buyEnergyByDiamondSupplyItemIcon,
                 "#30E189",
                 &PlayerData::shopSupplyEnergyAdCountLeft,
                 {{{c.buyEnergyByDiamond_EnergyNum, c.buyEnergyByDiamond_DiamondNum, c.buyEnergyByDiamond_Name},
@@ -59,7 +59,7 @@ struct ShopPanel::Goods {
     static Goods NormalTickets(const BasicGameConfig& c = GameConfig::Economy()) {
         return {FlyIconType::普通抽奖券,
                 &ShopPanel::buyNormalTicketSupplyItem,
-                Shop::Sprites().buyNormalTicketSupplyItemIcon,
+                GameConfig::Sprites().buyNormalTicketSupplyItemIcon,
                 "#59CBCF",
                 nullptr,
                 {{{c.buyNormalTicketByDiamond_NormalTicketNum, c.buyNormalTicketByDiamond_DiamondNum,
@@ -72,7 +72,7 @@ struct ShopPanel::Goods {
     static Goods AdvancedTickets(const BasicGameConfig& c = GameConfig::Economy()) {
         return {FlyIconType::高级抽奖券,
                 &ShopPanel::buyAdvancedTicketSupplyItem,
-                Shop::Sprites().buyAdvancedTicketSupplyItemIcon,
+                GameConfig::Sprites().buyAdvancedTicketSupplyItemIcon,
                 "#CF4742",
                 nullptr,
                 {{{c.buyAdvancedTicketByDiamond_AdvancedTicketNum, c.buyAdvancedTicketByDiamond_DiamondNum,

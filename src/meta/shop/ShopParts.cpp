@@ -1,27 +1,15 @@
 #include "meta/shop/ShopParts.h"
 
-#include "data/GameConfig.h"
 #include "services/AudioManager.h"
+#include "ui/Motions.h"
 
 namespace holdout::Shop {
-
-const UISprites& Sprites() {
-    static const UISprites none;
-    const SpritesConfig* config = GameConfig::SpritesConfig();
-    return config ? config->uiSprites : none;
-}
 
 void PlayPurchaseSound() { AudioManager::Instance()->PlaySFX(AudioKey::商店购买音效); }
 
 void PlayBuyAnimation(const Button* button, Vec2 rest) {
-    if (!button) return;
-    Object& object = button->GetObject();
-    Tween::Kill(object);
-    object.SetLocalScale(rest);
-    Tween::Sequence()
-        .Append(Tween::Scale(object, rest * 0.9f, 0.06f))
-        .Append(Tween::Scale(object, rest * 1.1f, 0.1f))
-        .Append(Tween::Scale(object, rest, 0.08f));
+    constexpr Motions::PulseStep kSqueeze[] = {{0.9f, 0.06f}, {1.1f, 0.1f}, {1, 0.08f}};
+    if (button) Motions::PulseFrom(button->GetObject(), rest, kSqueeze);
 }
 
 void ShowWithHolder(const Component& part, bool shown) {

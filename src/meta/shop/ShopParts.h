@@ -1,13 +1,11 @@
 // What the shop's screen and its two kinds of cell share.
 #pragma once
 
-#include "data/Catalogues.h"
 #include "engine/gui/Button.h"
+#include "framework/Engine.h"
 
 namespace holdout::Shop {
 
-/// An empty catalogue while the real one is missing.
-const UISprites& Sprites();
 void PlayPurchaseSound();
 /// Squeezes the button and lets it spring back to `rest`. Nothing for a null one.
 void PlayBuyAnimation(const Button* button, Vec2 rest);

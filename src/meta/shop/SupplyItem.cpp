@@ -1,5 +1,6 @@
 #include "meta/shop/SupplyItem.h"
 
+#include "data/GameConfig.h"
 #include "meta/shop/ShopParts.h"
 
 namespace holdout {
@@ -30,7 +31,7 @@ void SupplyItem::Init(int count, int price, Color priceTextColor, Action action,
 }
 
 void SupplyItem::ShowFree() {
-    currencyIcon->sprite = Shop::Sprites().adIcon;
+    currencyIcon->sprite = GameConfig::Sprites().adIcon;
     priceText->SetText("免费");
 }
 
@@ -42,7 +43,7 @@ void SupplyItem::UpdateAdState(bool hasRemaining) {
         ShowFree();
         onClickAction = adAction;
     } else {
-        currencyIcon->sprite = Shop::Sprites().diamondIcon;
+        currencyIcon->sprite = GameConfig::Sprites().diamondIcon;
         priceText->SetNumber(priceValue);
         if (diamondAction) onClickAction = diamondAction;
     }

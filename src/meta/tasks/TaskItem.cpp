@@ -30,7 +30,7 @@ void TaskItem::UpdateView() {
 
     const int progress = PlayerData::GetTaskProgress(taskData.id, isDaily);
     progressText->Format("{}/{}", progress, ShownTarget());
-    fill->fillAmount = Clamp01(static_cast<float>(progress) / static_cast<float>(ShownTarget()));
+    fill->fillAmount = Fraction(progress, ShownTarget());
 
     videoButton->GetObject().Parent()->SetActive(!IsClaimed());
     completeObj->SetActive(IsClaimed());

@@ -5,6 +5,7 @@
 #include "engine/gui/ScrollView.h"
 #include "framework/EventManager.h"
 #include "services/AudioManager.h"
+#include "ui/Motions.h"
 #include "ui/UIManager.h"
 #include "ui/UIShowPopupAnimator.h"
 
@@ -12,6 +13,8 @@
 
 namespace holdout {
 namespace {
+
+constexpr Motions::PulseStep kTabPulse[] = {{0.9f, 0.06f}, {1.1f, 0.1f, Ease::OutBack}, {1, 0.08f, Ease::InOutQuad}};
 
 float FullActivity(bool isDaily) {
     const BasicGameConfig& economy = GameConfig::Economy();
@@ -91,12 +94,7 @@ void TaskPanel::UpdateTab(Image& image, Text& text, bool clicked) {
 
 void TaskPanel::PlayTabTween(Object& part) {
     const Vec2 rest = originalScales.try_emplace(part.Id(), part.LocalScale()).first->second;
-    Tween::Kill(part);
-    part.SetLocalScale(rest);
-    Tween::Sequence()
-        .Append(Tween::Scale(part, rest * 0.9f, 0.06f))
-        .Append(Tween::Scale(part, rest * 1.1f, 0.1f).With(Ease::OutBack))
-        .Append(Tween::Scale(part, rest, 0.08f).With(Ease::InOutQuad));
+    Motions::PulseFrom(part, rest, kTabPulse);
 }
 
 void TaskPanel::BuildTaskItems(const TaskDefinition& def, bool isDaily) {

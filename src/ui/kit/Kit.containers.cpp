@@ -8,16 +8,14 @@ constexpr float kScrollPadding = 12;
 /// From a popup's frame to its inset.
 constexpr Insets kPopupRim{24, 68, 24, 36};
 
-ScrollParts Scroll(Object& window, Layout& layout, Axis axis) {
-    const Vec2 start = axis == Axis::Vertical ? Anchor::Top : Anchor::Left;
-    const Vec2 across = axis == Axis::Vertical ? Vec2(0.5f, 0) : Vec2(0, 0.5f);
+ScrollParts Scroll(Object& window, Layout& layout) {
     Object& content = layout.GetObject();
-    content.SetAnchors(start - across, start + across);
-    content.SetPivot(start);
+    content.SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+    content.SetPivot(Anchor::Top);
     layout.fitContent = true;
     layout.padding = Insets::All(kScrollPadding);
 
-    ScrollView& view = window.Add<ScrollView>(axis);
+    ScrollView& view = window.Add<ScrollView>();
     view.content = content;
     return {view, content, layout};
 }
@@ -36,14 +34,14 @@ GridLayout& Grid(Object& parent, std::string name, Spot spot, int columns, Vec2 
     return Node(parent, std::move(name), spot).Add<GridLayout>(columns, cell, spacing);
 }
 
-ScrollParts ScrollList(Object& parent, std::string name, Spot spot, float spacing, Axis axis) {
+ScrollParts ScrollList(Object& parent, std::string name, Spot spot, float spacing) {
     Object& window = Node(parent, std::move(name), spot);
-    return Scroll(window, Node(window, "Content").Add<LineLayout>(axis, spacing), axis);
+    return Scroll(window, Column(window, "Content", Fill(), spacing));
 }
 
 ScrollParts ScrollGrid(Object& parent, std::string name, Spot spot, int columns, Vec2 cell, Vec2 spacing) {
     Object& window = Node(parent, std::move(name), spot);
-    return Scroll(window, Grid(window, "Content", Fill(), columns, cell, spacing), Axis::Vertical);
+    return Scroll(window, Grid(window, "Content", Fill(), columns, cell, spacing));
 }
 
 Image& Backdrop(Object& root) {

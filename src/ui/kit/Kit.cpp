@@ -100,15 +100,6 @@ Text& Ribbon(Object& parent, std::string name, Spot spot, std::string_view title
     return Label(ribbon.GetObject(), "Title", face, title, Theme::kTitle.Size(Theme::kTitle.size * scale));
 }
 
-CellParts Cell(Object& parent, std::string name, Spot spot, Tone tone, std::string_view icon, std::string_view count) {
-    Image& frame = Decal(parent, std::move(name), spot, Toned(Theme::kCell, tone));
-    Object& cell = frame.GetObject();
-    const Vec2 size = cell.Size();
-    Image& picture = Picture(cell, "Icon", At({0, size.y * 0.06f}, size * 0.66f), icon);
-    const TextStyle style = Theme::kSmall.Size(std::max(Theme::kSmall.size, size.y * 0.21f)).Right();
-    return {cell, frame, picture, Label(cell, "Count", Band(Anchor::Bottom, 9 + style.size / 2, 34, 10), count, style)};
-}
-
 CardParts DressCard(Object& card, Tone tone) {
     card.SetSize(Theme::kCardSize);
     Image& bg = Plate(card, "Bg", Fill(), Toned(Theme::kCard, tone));

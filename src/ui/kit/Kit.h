@@ -76,16 +76,6 @@ BarParts Bar(Object& parent, std::string name, Spot spot, Tone tone = Tone::Gree
 /// A title on a ribbon, 100 high.
 Text& Ribbon(Object& parent, std::string name, Spot spot, std::string_view title, Tone tone = Tone::Red);
 
-struct CellParts {
-    Object& object;
-    Image& frame;
-    Image& icon;
-    Text& count;
-};
-/// A square reward: an icon on a quality's colour, a count in the corner. 96 or more.
-CellParts Cell(Object& parent, std::string name, Spot spot, Tone tone = Tone::Gold, std::string_view icon = {},
-               std::string_view count = {});
-
 struct CardParts {
     Image& bg;
     Image& head;
@@ -149,7 +139,7 @@ struct ScrollParts {
     Object& content; ///< The parent of the items.
     Layout& layout;
 };
-ScrollParts ScrollList(Object& parent, std::string name, Spot spot, float spacing, Axis axis = Axis::Vertical);
+ScrollParts ScrollList(Object& parent, std::string name, Spot spot, float spacing);
 ScrollParts ScrollGrid(Object& parent, std::string name, Spot spot, int columns, Vec2 cell, Vec2 spacing);
 
 /// Dims the whole screen and swallows its taps.

@@ -37,9 +37,7 @@ inline constexpr Color kCream = Color::Hex(0xfff1d6);
 inline constexpr Color kBrown = Color::Hex(0x5a3a26);
 inline constexpr Color kGreen = Color::Hex(0x62d26f);
 inline constexpr Color kBlue = Color::Hex(0x4db4ff);
-inline constexpr Color kPurple = Color::Hex(0xb778ff);
 inline constexpr Color kGold = Color::Hex(0xffc93c);
-inline constexpr Color kRed = Color::Hex(0xff6058);
 inline constexpr Color kBackdrop = Color::Hex(0x0d0a1a, 0.78f);
 /// Over a slab that cannot be pressed, which also turns grey.
 inline constexpr Color kDisabledSlab = Color::Hex(0xe4e4ea);
@@ -85,8 +83,7 @@ inline constexpr std::string_view kKnob = "ui/knob";
 inline constexpr std::string_view kLock = "icons/lock";
 // White, to be tinted.
 inline constexpr std::string_view kGlow = "ui/glow", kRing = "ui/ring", kHole = "ui/hole";
-inline constexpr std::string_view kCloseMark = "ui/mark_close", kPlusMark = "ui/mark_plus";
-inline constexpr std::string_view kPlayMark = "ui/mark_play", kPauseMark = "ui/mark_pause";
+inline constexpr std::string_view kCloseMark = "ui/mark_close", kPlayMark = "ui/mark_play";
 
 // Skeletons, each with the looping animation `kIdle`.
 inline constexpr std::string_view kRedDot = "ui/red_dot", kSparkle = "ui/sparkle";

@@ -3,7 +3,7 @@
 #include "data/FindRow.h"
 #include "data/PlayerData.h"
 #include "engine/storage/Assets.h"
-#include "framework/ResourceLoader.h"
+#include "playtest/check/ConfigEntry.h"
 
 #include <set>
 
@@ -13,80 +13,6 @@ namespace {
 constexpr float kLeastAccuracy = 8.5f;
 constexpr float kPerfectAccuracy = 10;
 constexpr int kZombiesAliveAtMost = 600;
-
-/// A place in an asset file, to which problems are pinned.
-class Entry {
-public:
-    Entry(std::string_view asset, std::vector<std::string>& problems)
-        : _where(fmt::format("config/{}.json: ", asset)), _problems(problems) {}
-
-    Entry operator[](std::string_view field) const {
-        return Within(fmt::format("{}{}", _where.ends_with(' ') ? "" : ".", field));
-    }
-    Entry operator[](std::size_t index) const { return Within(fmt::format("[{}]", index)); }
-
-    void Expect(bool holds, std::string_view reason) const {
-        if (!holds) _problems.push_back(fmt::format("{}: {}", _where, reason));
-    }
-    void ExpectPositive(std::string_view field, double value) const {
-        (*this)[field].Expect(value > 0, "must be above 0");
-    }
-
-    /// The same for every number of a record.
-    template <class Row>
-    void ExpectAllPositive(const Row& row) const {
-        ForEachRecordField(row, [&]<class T>(std::string_view name, const T& value) {
-            if constexpr (std::is_arithmetic_v<T>) ExpectPositive(name, value);
-        });
-    }
-
-    template <class Row, class Check>
-    void Each(const std::vector<Row>& rows, Check check) const {
-        for (std::size_t i = 0; i < rows.size(); ++i) check((*this)[i], rows[i]);
-    }
-
-    /// At least one row, numbered 1, 2, 3 in order.
-    template <class Row, class Number>
-    void ExpectNumbered(const std::vector<Row>& rows, Number Row::*number) const {
-        Expect(!rows.empty(), "has no rows");
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            (*this)[i].Expect(static_cast<std::size_t>(rows[i].*number) == i + 1,
-                              fmt::format("must be number {}", i + 1));
-        }
-    }
-
-    /// Exactly one row for each member of the enumeration, but for one that may have none.
-    template <class Row, class Name>
-    void ExpectOneEach(const std::vector<Row>& rows, Name Row::*name,
-                       std::optional<std::type_identity_t<Name>> spare = {}) const {
-        for (const Name member : EnumValues<Name>()) {
-            const auto count = std::ranges::count(rows, member, name);
-            Expect(count == 1 || (count == 0 && member == spare), fmt::format("has {} rows for {}", count, member));
-        }
-    }
-
-    template <class Row>
-    void ExpectEveryQuality(const std::vector<Row>& rows) const {
-        for (const Quality quality : EnumValues<Quality>()) {
-            Expect(FindRow(rows, &Row::quality, quality),
-                   fmt::format("none is {}, so such fragments are lost", quality));
-        }
-    }
-
-    void ExpectDrawable(std::initializer_list<int> weights) const {
-        Expect(std::min(weights) >= 0 && std::max(weights) > 0, "needs a positive weight and no negative one");
-    }
-
-private:
-    Entry Within(const std::string& step) const {
-        Entry inner = *this;
-        inner._where += step;
-        return inner;
-    }
-
-    std::string _where;
-    std::vector<std::string>& _problems;
-};
 
 constexpr auto kAllPositive = [](const Entry& entry, const auto& row) { entry.ExpectAllPositive(row); };
 
@@ -305,93 +231,13 @@ void CheckCatalogues(const ConfigTables& tables, std::vector<std::string>& probl
                                                                       &AudioConfig::audioKey);
 }
 
-/// Walks a record and all that it holds.
-template <class T>
-void CheckResources(const Entry& entry, const T& value) {
-    if constexpr (std::is_pointer_v<T>) {
-        entry.Expect(value != nullptr, "is unset, or names nothing that exists");
-    } else if constexpr (boost::describe::has_describe_members<T>::value) {
-        ForEachRecordField(value,
-                           [&](std::string_view name, const auto& field) { CheckResources(entry[name], field); });
-    } else if constexpr (!std::is_same_v<T, std::string> && std::ranges::range<T>) {
-        entry.Each(value, [](const Entry& at, const auto& row) { CheckResources(at, row); });
-    }
-}
-
-/// The lists that screens index by a quality or a type.
-void CheckIndexedLists(const Entry& entry, const UISprites& ui) {
-    constexpr std::size_t kQualities = EnumValues<Quality>().size();
-    constexpr std::size_t kComparisons = 3;
-    const auto expect = [&](std::string_view field, const auto& list, std::size_t size) {
-        entry[field].Expect(list.size() == size, fmt::format("must have {} entries", size));
-    };
-    expect("qualitySprites", ui.qualitySprites, kQualities + 1);
-    expect("daliyQualitySprites", ui.daliyQualitySprites, kQualities);
-    expect("daliyQualityShardSprites", ui.daliyQualityShardSprites, kQualities);
-    expect("gunBorderInfoSprites", ui.gunBorderInfoSprites, kComparisons);
-    expect("gunTypeSprites", ui.gunTypeSprites, EnumValues<GunType>().size());
-    expect("gunInfoGunTypeBgSprites", ui.gunInfoGunTypeBgSprites, kQualities);
-    expect("gunInfoFillBgSprites", ui.gunInfoFillBgSprites, kQualities);
-    expect("gunInfoFillSprites", ui.gunInfoFillSprites, kQualities);
-    expect("gunInfoFillBgColors", ui.gunInfoFillBgColors, kQualities);
-    expect("gunInfoFillBgHighlightColors", ui.gunInfoFillBgHighlightColors, kQualities);
-    expect("towerTypeSprites", ui.towerTypeSprites, EnumValues<TowerType>().size());
-}
-
 } // namespace
-
-ConfigTables ConfigTables::Load(std::vector<std::string>& problems) {
-    ConfigTables tables;
-    const auto load = [&]<class Asset>(Asset& copy, std::string_view name) {
-        if (const Asset* asset = Welk::ResourceLoader::Load<Asset>(name)) {
-            copy = *asset;
-            return;
-        }
-        const std::string file = fmt::format("config/{}.json", name);
-        const auto& lines = MalformedAssets();
-        const auto why = std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(file); });
-        problems.push_back(why == lines.end() ? file + ": is missing" : *why);
-    };
-    load(tables.basic, "BasicGameConfig");
-    load(tables.guns, "GunConfigAsset");
-    load(tables.towers, "TowerConfigAsset");
-    load(tables.zombies, "ZombieConfigAsset");
-    load(tables.playerLevels, "PlayerLevelConfigAsset");
-    load(tables.levels, "LevelConfigAsset");
-    load(tables.shop, "DailyShopConfigAsset");
-    load(tables.boxes, "TreasureBoxConfigAsset");
-    load(tables.signIn, "SignInConfigAsset");
-    load(tables.sevenDay, "SevenDayConfigAsset");
-    load(tables.share, "ShareRewardConfigAsset");
-    load(tables.tasks, "TaskConfigAsset");
-    load(tables.sprites, "SpritesConfig");
-    load(tables.prefabs, "PrefabConfig");
-    load(tables.pools, "PoolConfigAsset");
-    load(tables.skeletons, "SkeletonDataConfigAsset");
-    load(tables.audio, "AudioConfigAsset");
-    return tables;
-}
 
 void CheckConfigRules(const ConfigTables& tables, std::vector<std::string>& problems) {
     CheckUnits(tables, problems);
     CheckLevels(Entry("LevelConfigAsset", problems)["levelConfigs"], tables.levels.levelConfigs);
     CheckRewards(tables, problems);
     CheckCatalogues(tables, problems);
-}
-
-void CheckConfigResources(const ConfigTables& tables, std::vector<std::string>& problems) {
-    CheckResources(Entry("SpritesConfig", problems), tables.sprites);
-    CheckIndexedLists(Entry("SpritesConfig", problems)["uiSprites"], tables.sprites.uiSprites);
-    CheckResources(Entry("PrefabConfig", problems), tables.prefabs);
-    CheckResources(Entry("PoolConfigAsset", problems), tables.pools);
-    CheckResources(Entry("SkeletonDataConfigAsset", problems), tables.skeletons);
-    CheckResources(Entry("AudioConfigAsset", problems), tables.audio);
-    Entry("LevelConfigAsset", problems)["levelConfigs"].Each(
-        tables.levels.levelConfigs, [](const Entry& at, const LevelConfig& level) {
-            CheckResources(at["prefab"], level.prefab);
-            // The home screen does not list the tutorial.
-            if (level.levelName != LevelName::教程关) CheckResources(at["levelUIPrefab"], level.levelUIPrefab);
-        });
 }
 
 void CheckConfig(std::vector<std::string>& problems) {

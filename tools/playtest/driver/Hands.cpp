@@ -30,7 +30,7 @@ public:
         if (tilt == Vec2(0) || (!_pressPoint && !Press())) return;
         _held = tilt;
         Input::Report(
-            {Kind::Move, kThumb, *_pressPoint + _joystick->ring->WorldMatrix().Vector(tilt * _joystick->range)});
+            {Kind::Move, kThumb, _pressPoint.value() + _joystick->ring->WorldMatrix().Vector(tilt * _joystick->range)});
     }
 
 private:
@@ -46,7 +46,7 @@ private:
     }
 
     void Lift() {
-        Input::Report({Kind::Up, kThumb, *_pressPoint});
+        Input::Report({Kind::Up, kThumb, _pressPoint.value()});
         _pressPoint.reset();
         _justLifted = Time::Frame();
     }
