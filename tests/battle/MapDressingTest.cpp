@@ -2,6 +2,7 @@
 
 #include "battle/map/LevelFile.h"
 #include "battle/map/MapBuilder.h"
+#include "battle/map/MapTheme.h"
 #include "battle/map/ShadowGenerator.h"
 #include "battle/map/SpriteOutline.h"
 #include "engine/physics/Collider.h"
@@ -63,6 +64,24 @@ TEST(MapDressingTest, ALevelAlwaysLooksTheSameAndLeavesTheSharedGeneratorAlone) 
         return pixels;
     };
     EXPECT_TRUE(picture(1) == picture(2));
+}
+
+TEST(MapDressingTest, WallsJoinAndShowAFrontOnlyWhereNoneStandsBeforeIt) {
+    const WallPieces& pieces = MapTheme::Load("lab")->walls.at("wall").pieces;
+    CellMask walls({Vec2i(0), Vec2i(3)}); // all but the upper left and the lower right cell
+    walls.SetAll(walls.Bounds());
+    walls.Set({0, 0}, false);
+    walls.Set({2, 2}, false);
+    const auto top = [&](Vec2i cell, Vec2i corner) { return pieces.Top(walls, cell, corner)->name; };
+    EXPECT_EQ(top({2, 0}, {1, -1}), "maps/lab/wall_r0_c3");
+    EXPECT_EQ(top({2, 0}, {-1, -1}), "maps/lab/wall_r0_c2");
+    EXPECT_EQ(top({0, 1}, {-1, 1}), "maps/lab/wall_r1_c0");
+    EXPECT_EQ(top({1, 1}, {1, -1}), "maps/lab/wall_r2_c1");
+    EXPECT_EQ(top({1, 1}, {-1, -1}), "maps/lab/wall_nooks_r0_c0");
+    EXPECT_EQ(top({1, 1}, {1, 1}), "maps/lab/wall_nooks_r1_c1");
+    EXPECT_EQ(pieces.Front(walls, {1, 1}, 1), nullptr);
+    EXPECT_EQ(pieces.Front(walls, {2, 1}, -1)->name, "maps/lab/wall_r4_c2");
+    EXPECT_EQ(pieces.Front(walls, {2, 1}, 1)->name, "maps/lab/wall_r4_c3");
 }
 
 TEST(MapDressingTest, NoEdgeOfTheWorldShowsOnAnyScreen) {

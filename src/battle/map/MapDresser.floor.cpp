@@ -8,6 +8,9 @@ namespace {
 constexpr Vec2i kRight{1, 0}, kDown{0, 1};
 constexpr int kNarrowestMarkedRoad = 3, kWidestMarkedRoad = 6; ///< cells
 constexpr float kScatterJitter = 0.25f;                        ///< world units
+constexpr Vec2i kPatchSize{3, 3};                              ///< cells
+constexpr int kPatchGap = 3;                                   ///< cells
+constexpr float kPatchChance = 0.15f;                          ///< at each place where one fits
 constexpr Color kSpawnRim = Color::Hex(0xff6058, 0.9f);
 constexpr float kSpawnRimWidth = 4; ///< pixels
 
@@ -17,12 +20,13 @@ Vec2 ToWorld(Vec2i step) { return {step.x, -step.y}; }
 } // namespace
 
 void MapDresser::LayFloor(Object& parent) {
-    Tile(parent, _level.data.mapSprite ? _level.data.mapSprite : _theme.ground, _road.Bounds(), Floor::Ground);
+    LayGround(parent);
     for (const CellBlock& block : _road.Blocks()) Tile(parent, _theme.road, block, Floor::Road);
     LayKerbs(parent);
     LayRoadMarks(parent, kDown);
     LayRoadMarks(parent, kRight);
-    Scatter(parent, _theme.groundDecals, Floor::GroundDecal, 3, 0.8f);
+    LayPatches(parent);
+    Scatter(parent, _theme.groundDecals, Floor::GroundDecal, 3, 0.7f);
     Scatter(parent, _theme.roadDecals, Floor::RoadDecal, 3, 0.6f);
     Scatter(parent, _theme.grass, Floor::Grass, 3, 0.8f);
     LaySpawnMarks(parent);
@@ -48,6 +52,16 @@ void MapDresser::Tile(Object& parent, const Sprite* sprite, CellBlock block, Flo
     renderer.material.textureOffset = (rect.Center() - _level.data.mapSpriteOffset) / sprite->WorldSize();
 }
 
+/// No ground lies under another or under a road: filling the screen is what a software renderer is slowest at.
+void MapDresser::LayGround(Object& parent) const {
+    CellMask inside(_map), outside(_road.Bounds());
+    for (const Vec2i cell : _road.Bounds().Cells())
+        (_map.Contains(cell) ? inside : outside).Set(cell, !_road.Has(cell));
+    const Sprite* ground = _level.data.mapSprite ? _level.data.mapSprite : _theme.ground;
+    for (const CellBlock& block : inside.Blocks()) Tile(parent, ground, block, Floor::Ground);
+    for (const CellBlock& block : outside.Blocks()) Tile(parent, _theme.outskirts, block, Floor::Ground);
+}
+
 void MapDresser::LayKerbs(Object& parent) const {
     const CellBlock& area = _road.Bounds();
     for (const Vec2i cell : CellBlock{area.anchor, area.size - 1}.Cells()) {
@@ -62,15 +76,41 @@ void MapDresser::LayKerbs(Object& parent) const {
     }
 }
 
-void MapDresser::LayRoadMarks(Object& parent, Vec2i along) const {
+void MapDresser::LayRoadMarks(Object& parent, Vec2i along) {
     const Vec2i across(along.y, along.x);
+    const auto runThrough = [this](Vec2i cell, Vec2i axis) {
+        return _road.Has(cell) ? 1 + _road.RunAfter(cell, axis) + _road.RunAfter(cell, -axis) : 0;
+    };
+    const float degrees = along == kDown ? 0 : 90;
     for (const Vec2i cell : _road.Bounds().Cells()) {
         if (!_road.Has(cell) || _road.Has(cell - across)) continue;
-        const int width = 1 + _road.RunAfter(cell, across);
-        const int length = 1 + _road.RunAfter(cell, along) + _road.RunAfter(cell, -along);
-        if (width < kNarrowestMarkedRoad || width > kWidestMarkedRoad || length <= width) continue;
-        const Vec2 middle = CentreOf(cell) + ToWorld(across) * ((width - 1) / 2.f);
-        Lay(parent, _theme.roadMark, middle, Floor::RoadMark, along == kDown ? 0 : 90);
+        const int width = runThrough(cell, across);
+        if (width < kNarrowestMarkedRoad || width > kWidestMarkedRoad || runThrough(cell, along) <= width) continue;
+        const auto opensOut = [&](Vec2i step) {
+            return _road.Has(cell + step - across) && _road.Has(cell + step + across * width) &&
+                   runThrough(cell - step * 2, across) == width;
+        };
+        if (_theme.crossing && (opensOut(along) || opensOut(-along))) {
+            for (int lane = 0; lane < width; ++lane) {
+                Lay(parent, _theme.crossing, CentreOf(cell + across * lane), Floor::RoadMark, degrees);
+                _taken.Set(cell + across * lane);
+            }
+        } else {
+            const Vec2 middle = CentreOf(cell) + ToWorld(across) * ((width - 1) / 2.f);
+            Lay(parent, _theme.roadMark, middle, Floor::RoadMark, degrees);
+        }
+    }
+}
+
+void MapDresser::LayPatches(Object& parent) {
+    CellMask crowded(_map);
+    for (const Vec2i cell : CellBlock{Vec2i(0), _map.size - kPatchSize + 1}.Cells()) {
+        const CellBlock block{cell, kPatchSize};
+        if (crowded.HasAny(block) || _road.HasAny(block) || _taken.HasAny(block)) continue;
+        if (_random.Float() > kPatchChance) continue;
+        _taken.SetAll(block);
+        crowded.SetAll({cell - kPatchGap, kPatchSize + 2 * kPatchGap});
+        Lay(parent, Deal(_theme.patches), RectOf(block).Center(), Floor::Patch).flipX = _random.Float() < 0.5f;
     }
 }
 
@@ -86,7 +126,8 @@ void MapDresser::Scatter(Object& parent, const std::vector<const Sprite*>& sprit
             jitter[axis] = _random.Float(-kScatterJitter, kScatterJitter);
         }
         const CellBlock around = floor == Floor::Grass ? CellBlock{cell} : CellBlock{cell - kRight, {3, 1}};
-        const bool fits = floor == Floor::RoadDecal ? _road.HasAll({cell - 1, Vec2i(3)}) : !_road.HasAny(around);
+        const bool fits = floor == Floor::RoadDecal ? _road.HasAll({cell - 1, Vec2i(3)})
+                                                    : _map.Contains(cell) && !_road.HasAny(around);
         if (!fits || _taken.HasAny(around) || _random.Float() > chance) continue;
         _taken.Set(cell);
         SpriteRenderer& renderer = Lay(parent, Deal(sprites), CentreOf(cell) + jitter, floor);

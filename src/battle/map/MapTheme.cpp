@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/map/LevelMap.h"
 #include "framework/ResourceLoader.h"
 
 namespace holdout {
@@ -27,7 +28,7 @@ void MapTheme::Validate(const AssetNode& node) const {
     ForEachRecordField(*this, [&](std::string_view name, const auto& field) {
         if constexpr (requires { field.empty(); }) node.Require(!field.empty(), name, "must not be empty");
     });
-    node.Require(std::ranges::any_of(obstacles, &ObstaclePiece::wall), "obstacles", "needs a wall");
+    node.Require(walls.contains(std::string(kWallObstacle)), "walls", "needs a \"wall\"");
 }
 
 } // namespace holdout

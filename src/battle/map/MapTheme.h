@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/map/WallStyle.h"
 #include "engine/render/Sprite.h"
 #include "framework/Engine.h"
+#include "framework/OrderedMap.h"
 #include "framework/Reflect.h"
 
 namespace holdout {
@@ -15,23 +18,28 @@ class AssetNode;
 struct ObstaclePiece {
     const Sprite* sprite = nullptr;
     int columns = 1, rows = 1;
-    bool wall = false; ///< joins up with its own kind
+    std::vector<const Sprite*> others; ///< of the same shape, shown in turn with it
 
     Vec2i Size() const { return {columns, rows}; }
 };
-BOOST_DESCRIBE_STRUCT(ObstaclePiece, (), (sprite, columns, rows, wall))
+BOOST_DESCRIBE_STRUCT(ObstaclePiece, (), (sprite, columns, rows, others))
 
 /// The pictures with which the maps of one region are dressed.
 struct MapTheme {
-    const Sprite *ground = nullptr, *road = nullptr;     ///< tiled
-    const Sprite *kerb = nullptr, *kerbCorner = nullptr; ///< the kerb is one cell long and lies across
-    const Sprite* roadMark = nullptr;                    ///< for a road that runs up and down
-    const Sprite *fence = nullptr, *fenceSide = nullptr; ///< one cell long: across, and up and down
+    const Sprite *ground = nullptr, *outskirts = nullptr;        ///< tiled, inside and outside the fence
+    const Sprite* road = nullptr;                                ///< tiled
+    const Sprite *kerb = nullptr, *kerbCorner = nullptr;         ///< the kerb is one cell long and lies across
+    const Sprite* roadMark = nullptr;                            ///< for a road that runs up and down
+    const Sprite* crossing = nullptr;                            ///< optional: one cell of it, for the same
+    const Sprite *fence = nullptr, *fenceSide = nullptr;         ///< one cell long: across, and down the right side
+    const Sprite *roadblock = nullptr, *roadblockSide = nullptr; ///< optional: the same where a road runs out
     const Sprite* spawn = nullptr;
+    OrderedMap<std::string, WallStyle> walls; ///< by `obstacleId`
     std::vector<ObstaclePiece> obstacles;
-    /// These two have their pivot at their foot, and a ground shadow of their own.
-    std::vector<const Sprite*> trees, scenery;
+    /// These three have their pivot at their foot, and a ground shadow of their own.
+    std::vector<const Sprite*> trees, scenery, shrubs;
     std::vector<const Sprite*> grass, groundDecals, roadDecals;
+    std::vector<const Sprite*> patches; ///< decals of up to 3 by 3 cells
 
     /// From assets/config/themes/; null, with an error line, when there is none.
     static const MapTheme* Load(std::string_view name);
@@ -44,7 +52,8 @@ struct MapTheme {
     void Validate(const AssetNode& node) const;
 };
 BOOST_DESCRIBE_STRUCT(MapTheme, (),
-                      (ground, road, kerb, kerbCorner, roadMark, fence, fenceSide, spawn, obstacles, trees, scenery,
-                       grass, groundDecals, roadDecals))
+                      (ground, outskirts, road, kerb, kerbCorner, roadMark, crossing, fence, fenceSide, roadblock,
+                       roadblockSide, spawn, walls, obstacles, trees, scenery, shrubs, grass, groundDecals, roadDecals,
+                       patches))
 
 } // namespace holdout

@@ -5,6 +5,7 @@
 #include "battle/control/MapManager.h"
 #include "battle/control/PoolManager.h"
 #include "battle/map/Levels.h"
+#include "battle/map/MapTheme.h"
 #include "battle/map/TowerCell.h"
 #include "battle/screens/BattleFlow.h"
 #include "battle/screens/LevelCompletePanel.h"
@@ -236,6 +237,25 @@ void ShootPlay(Album& album) {
     Leave();
 }
 
+/// Every kind of zombie on a map of each theme, under the tint of each difficulty.
+void ShootThemes(Album& album) {
+    constexpr int kLevels[] = {3, 12, 22, 35, 41};
+    for (const int level : kLevels) {
+        for (const Difficulty difficulty : EnumValues<Difficulty>()) {
+            const std::string name = fmt::format("theme-{}-{}", MapTheme::NameForLevel(level), difficulty);
+            if (!album.Wants(name)) continue;
+            StartBattle(static_cast<LevelName>(level), difficulty);
+            MapManager::I()->ClearAllWaveTimer();
+            for (float degrees = 0; const ZombieName kind : EnumValues<ZombieName>()) {
+                Spawn(kind, Character().GetObject().Position() + Direction(degrees += 45) * 5.f, 5);
+            }
+            Wait(0.7);
+            album.SnapNow(name);
+            Leave();
+        }
+    }
+}
+
 } // namespace
 
 void ShootFight(Album& album) {
@@ -254,6 +274,7 @@ void ShootFight(Album& album) {
 
     RegisterMapTemplates();
     ShootPlay(album);
+    ShootThemes(album);
 
     PlayerData::equalmentWeapon = equipped;
     PlayerData::SetCurrentLevel(level);
