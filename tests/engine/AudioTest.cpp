@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/LowPass.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Assets.h"
 #include "support/LogCapture.h"
@@ -72,6 +73,21 @@ TEST(Audio, ADeviceDecodesEveryClipAndPlaysEachOnItsOwnChannel) {
     EXPECT_FALSE(looping.Sounding());
     Audio::Close();
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST(Audio, SoundStandsStillWhileTheApplicationIsOut) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::Open();
+    SoundPlayer& player = Object::Create("Speaker").Add<SoundPlayer>();
+    player.Play(AudioClip::Find("click"));
+    Application::GoOut();
+    std::this_thread::sleep_for(600ms); // far longer than the clip
+    EXPECT_TRUE(player.Sounding());
+
+    Application::ComeBack();
+    for (int i = 0; i < 500 && player.Sounding(); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(player.Sounding());
+    Audio::Close();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -57,11 +58,13 @@ void Application::GoOut() {
     Leaving().Emit();
     World::Get().Broadcast([](Component& component) { component.OnAppFocus(false); });
     World::Get().Broadcast([](Component& component) { component.OnAppPause(true); });
+    Audio::SetSuspended(true);
     SaveToDisk();
 }
 
 void Application::ComeBack() {
     if (!std::exchange(s_out, false)) return;
+    Audio::SetSuspended(false);
     World::Get().Broadcast([](Component& component) { component.OnAppPause(false); });
     World::Get().Broadcast([](Component& component) { component.OnAppFocus(true); });
 }
