@@ -28,11 +28,7 @@ constexpr Stat kStats[]{
 
 void BuildFigure(Object& page, CharacterPanel& panel) {
     Object& scene = Showroom::Pedestal(page, kSheetBottom + kSheetHeight, kStageHeight, -174);
-    Object& body = Skeleton(scene, "Body", At({0, 24}, Vec2(0)), "character/portrait", Theme::kIdle).GetObject();
-    panel.characterWeaponAnimation = Skeleton(body, "Gun", At({-24, -66}, Vec2(0)), "");
-    panel.characterWeaponAnimation->GetObject().SetLocalScale(0.72f);
-    Image& hands = Picture(body, "Hands", Sized(Vec2(0)), "character/portrait/hands");
-    if (hands.sprite) hands.GetObject().SetPivot(hands.sprite->pivot);
+    panel.characterWeaponAnimation = Showroom::Portrait(scene, {0, 24}, {-24, -66}).gun;
 }
 
 void BuildStat(Object& grid, CharacterPanel& panel, const Stat& stat) {

@@ -4,8 +4,6 @@
 #include "ui/UIPanelAssets.h"
 #include "ui/kit/Kit.h"
 
-#include <array>
-
 namespace holdout {
 namespace {
 
@@ -23,17 +21,7 @@ constexpr Color kSheet = Color::Hex(0x1e1838);
 constexpr float kStatX = 16, kEquippedX = 166, kDifferenceX = 270, kSelectedX = 376;
 constexpr float kValueWidth = 112, kHeadHeight = 74;
 
-struct Stat {
-    std::string_view name, icon;
-};
-constexpr std::array<Stat, GunPanel::kValueRows> kStats{{{"类型", "icons/stat/type"},
-                                                         {"伤害", "icons/bonus/damage"},
-                                                         {"射速", "icons/bonus/fire_rate"},
-                                                         {"射程", "icons/bonus/range"},
-                                                         {"精准", "icons/bonus/accuracy"},
-                                                         {"穿透", "icons/bonus/penetration"},
-                                                         {"弹匣", "icons/bonus/magazine"},
-                                                         {"换弹", "icons/bonus/reload"}}};
+static_assert(std::size(Showroom::kGunAttributes) == GunPanel::kValueRows);
 
 void BuildFigure(Object& showcase, GunPanel& panel) {
     Object& side = Node(showcase, "Figure").Stretch(Anchor::BottomLeft, Anchor::TopLeft, {.right = -kFigureWidth});
@@ -44,13 +32,9 @@ void BuildFigure(Object& showcase, GunPanel& panel) {
 
     Object& character = Node(alcove, "Character", At({0, 22}, {246, 356}));
     panel.character = character;
-    Object& body = Skeleton(character, "Body", At({-4, 0}, Vec2(0)), "character/portrait", Theme::kIdle).GetObject();
-    body.SetLocalScale(0.78f);
-    // A gun's origin is its grip.
-    panel.equippedGunAnimation = Skeleton(body, "Gun", At({-36, -64}, Vec2(0)), "");
-    panel.equippedGunAnimation->GetObject().SetLocalScale(0.72f);
-    Image& hands = Picture(body, "Hands", Sized(Vec2(0)), "character/portrait/hands");
-    hands.GetObject().SetPivot(hands.sprite->pivot);
+    const Showroom::PortraitParts portrait = Showroom::Portrait(character, {-4, 0}, {-36, -64});
+    portrait.body.SetLocalScale(0.78f);
+    panel.equippedGunAnimation = portrait.gun;
 
     const Spot below = At(Anchor::Bottom, {-4, 39}, {236, 78});
     const SlabLook look{.label = "升级", .icon = "icons/upgrade"};
@@ -70,8 +54,8 @@ void BuildStatRow(Object& rows, std::size_t index, GunPanel& panel) {
     if (index % 2 == 0) Decal(row, "Stripe", Fill(), Theme::kFlat, kWhite.WithAlpha(0.05f));
     const auto cell = [](float x, Vec2 size) { return At(Anchor::Left, {x, 0}, size); };
     const TextStyle value = Theme::kLabel.Size(28);
-    Picture(row, "Icon", cell(kStatX + 10, Vec2(36)), kStats[index].icon);
-    Label(row, "Stat", cell(kStatX + 58, {54, 34}), kStats[index].name, Theme::kHint.Size(24));
+    Picture(row, "Icon", cell(kStatX + 10, Vec2(36)), Showroom::kGunAttributes[index].icon);
+    Label(row, "Stat", cell(kStatX + 58, {54, 34}), Showroom::kGunAttributes[index].label, Theme::kHint.Size(24));
     panel.equipmentGunInfo.emplace_back(Label(row, "Equipped", cell(kEquippedX, {kValueWidth, 34}), "", value));
     panel.selectWeaponInfo.emplace_back(Label(row, "Selected", cell(kSelectedX, {kValueWidth, 34}), "", value));
     if (index == 0) return;
@@ -89,7 +73,7 @@ void BuildComparison(Object& showcase, GunPanel& panel) {
     panel.selectedGunName = BuildColumnHead(head, "SelectedName", kSelectedX, "已选中", Theme::kBlue);
     // Dark, so that the red and green values read.
     Object& rows = Decal(table, "Rows", Fill({9, kHeadHeight + 6, 9, 15}), Theme::kFlat, kSheet).GetObject();
-    for (std::size_t index = 0; index < kStats.size(); ++index) BuildStatRow(rows, index, panel);
+    for (std::size_t index = 0; index < GunPanel::kValueRows; ++index) BuildStatRow(rows, index, panel);
 }
 
 void BuildRing(Object& lower, GunPanel& panel) {

@@ -42,4 +42,13 @@ Object& Pedestal(Object& page, float bottom, float height, float floorY) {
     return scene;
 }
 
+PortraitParts Portrait(Object& parent, Vec2 offset, Vec2 grip) {
+    Object& body = Skeleton(parent, "Body", At(offset, Vec2(0)), "character/portrait", Theme::kIdle).GetObject();
+    SkeletonGraphic& gun = Skeleton(body, "Gun", At(grip, Vec2(0)), "");
+    gun.GetObject().SetLocalScale(0.72f);
+    Image& hands = Picture(body, "Hands", Sized(Vec2(0)), "character/portrait/hands");
+    if (hands.sprite) hands.GetObject().SetPivot(hands.sprite->pivot);
+    return {body, gun};
+}
+
 } // namespace holdout::Showroom

@@ -3,6 +3,7 @@
 #include "data/Catalogues.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "meta/equipment/Showroom.h"
 #include "ui/PanelBase.h"
 
 #include <optional>
@@ -43,9 +44,7 @@ public:
     void OnPanelClosed() override;
 
 protected:
-    struct Attribute {
-        std::string_view icon, label;
-    };
+    using Attribute = Showroom::Attribute;
 
     /// None before the popup is filled.
     virtual std::optional<Standing> CurrentStanding() const = 0;

@@ -88,12 +88,9 @@ void UpgradePopup::BuildLayout(Object& root, std::string_view title, std::span<c
 }
 
 void GunInfoPanel::RegisterTemplate() {
-    static constexpr Attribute kAttributes[RowCount]{
-        {"icons/stat/type", "类型"},      {"icons/bonus/damage", "伤害"},   {"icons/bonus/fire_rate", "射速"},
-        {"icons/bonus/range", "射程"},    {"icons/bonus/accuracy", "精准"}, {"icons/bonus/penetration", "穿透"},
-        {"icons/bonus/magazine", "弹匣"}, {"icons/bonus/reload", "换弹"}};
+    static_assert(std::size(Showroom::kGunAttributes) == RowCount);
     RegisterPanel<GunInfoPanel>(CanvasLayer::Popup, [](Object& root, GunInfoPanel& panel) {
-        panel.BuildLayout(root, "枪械升级", kAttributes, 1.5f);
+        panel.BuildLayout(root, "枪械升级", Showroom::kGunAttributes, 1.5f);
     });
 }
 

@@ -1,24 +1,21 @@
 #include "meta/home/LevelList.h"
 
 #include "battle/map/Levels.h"
+#include "battle/map/MapTheme.h"
 #include "ui/kit/Kit.h"
-
-#include <array>
 
 namespace holdout {
 namespace {
 
 using namespace Kit;
 
-constexpr std::array kThemes{"street", "farm", "factory", "snow", "lab"};
-constexpr int kLevelsPerTheme = kLastLevel / kThemes.size();
 /// Makes a diorama narrower than the step between two nodes. The carousel enlarges both again.
 constexpr float kDioramaScale = 0.63f;
 
 void Build(Object& root, LevelList& node, int level) {
     Object& diorama = Node(root, "Diorama", Sized(Vec2(0)));
     diorama.SetLocalScale(kDioramaScale);
-    const std::string island = fmt::format("dioramas/{}_island", kThemes.at((level - 1) / kLevelsPerTheme));
+    const std::string island = fmt::format("dioramas/{}_island", MapTheme::NameForLevel(level));
     node.ground = Picture(diorama, "Ground", Sized(Vec2(0)), island);
     if (const Sprite* picture = node.ground->sprite) node.ground->GetObject().SetPivot(picture->pivot);
     node.levelSkeleton = Skeleton(diorama, "Scene", Sized(Vec2(0)), fmt::format("dioramas/level{:02}", level));
