@@ -12,6 +12,7 @@ namespace {
 constexpr float kOriginAboveSoles = 0.4f; ///< units sort by their origin, so things sort as if they had one too
 constexpr float kFootInset = 0.25f;       ///< of an obstacle, above the lower edge of its cells
 constexpr float kFenceGap = 0.15f;        ///< between the map's edge and the fence
+constexpr float kPostLead = 0.6f;         ///< a corner post sorts in front of the fence that runs down from it
 constexpr Vec2 kSceneryStep{2.7f, 2.9f};
 constexpr Vec2 kSceneryJitter{0.15f, 0.3f};
 constexpr Vec2 kSceneryFootprint{2.4f, 2};
@@ -136,6 +137,10 @@ void MapDresser::StandFence(Object& props, Object& environment) const {
             rail.flipX = column < 0;
             rail.GetObject().SetLocalScale({1, stretch.y});
         }
+    }
+    for (const float x : {line.min.x, line.max.x}) {
+        for (const float y : {line.min.y, line.max.y})
+            Stand(environment, "Post", _theme.fencePost, {x, y}, y - kPostLead);
     }
 }
 

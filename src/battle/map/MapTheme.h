@@ -33,6 +33,7 @@ struct MapTheme {
     const Sprite* crossing = nullptr;                            ///< optional: one cell of it, for the same
     const Sprite *fence = nullptr, *fenceSide = nullptr;         ///< one cell long: across, and down the right side
     const Sprite *roadblock = nullptr, *roadblockSide = nullptr; ///< optional: the same where a road runs out
+    const Sprite* fencePost = nullptr;                           ///< at each corner
     const Sprite* spawn = nullptr;
     OrderedMap<std::string, WallStyle> walls; ///< by `obstacleId`
     std::vector<ObstaclePiece> obstacles;
@@ -52,8 +53,8 @@ struct MapTheme {
     void Validate(const AssetNode& node) const;
 };
 BOOST_DESCRIBE_STRUCT(MapTheme, (),
-                      (ground, outskirts, road, kerb, kerbCorner, roadMark, crossing, fence, fenceSide, roadblock,
-                       roadblockSide, spawn, walls, obstacles, trees, scenery, shrubs, grass, groundDecals, roadDecals,
-                       patches))
+                      (ground, outskirts, road, kerb, kerbCorner, roadMark, crossing, fence, fenceSide, fencePost,
+                       roadblock, roadblockSide, spawn, walls, obstacles, trees, scenery, shrubs, grass, groundDecals,
+                       roadDecals, patches))
 
 } // namespace holdout
