@@ -16,6 +16,7 @@
 #include "support/Child.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
+#include "ui/UIPanelAssets.h"
 
 namespace holdout::playtest {
 namespace {
@@ -32,15 +33,22 @@ void PlayAtRandom(std::uint64_t seed, double seconds) {
 // ---- The monkey
 
 TEST(Monkey, FindsNothingFromAnyProfileWithVideosGrantedOrRefused) {
+    const TempFolder reached;
     for (std::uint64_t seed = 1; const Stage stage : {Stage::Empty, Stage::MidGame, Stage::Rich}) {
         for (const bool refuseAds : {false, true}) {
             const Options options{.seed = seed++, .refuseAds = refuseAds};
             const auto play = [&] {
                 const Json result = RunMonkey(options, stage, kSanitized ? 4 : 20);
                 EXPECT_EQ(result["ok"], true) << result;
+                for (const std::string panel : result["panels"]) reached.Write(panel, "");
             };
             EXPECT_EQ(RunInChild(play), 0) << "seed " << options.seed;
         }
+    }
+    if (kSanitized) return;
+    Launch();
+    for (const Template* panel : UIPanelAssets::Find(UIPanelAssets::kName)->panelPrefabs) {
+        EXPECT_TRUE(fs::exists(reached.Path() / panel->Name())) << panel->Name() << " was not reached";
     }
 }
 

@@ -34,9 +34,9 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr Habit kHabits[] = {
-        {52, &Monkey::TapControl}, {6, &Monkey::TapAnywhere}, {12, &Monkey::Hammer},
-        {10, &Monkey::PressTwo},   {9, &Monkey::DragControl}, {4, &Monkey::Steer},
-        {3, &Monkey::LetBotFight}, {3, &Monkey::GoAway},      {1, &Monkey::TurnClock},
+        {50, &Monkey::TapControl}, {6, &Monkey::TapAnywhere}, {12, &Monkey::Hammer},     {10, &Monkey::PressTwo},
+        {9, &Monkey::DragControl}, {4, &Monkey::Steer},       {3, &Monkey::LetBotFight}, {3, &Monkey::GoAway},
+        {1, &Monkey::TurnClock},   {2, &Monkey::GiveUp},
     };
     int roll = _random.Int(0, 100);
     const Habit* habit = kHabits;
@@ -121,6 +121,13 @@ void Monkey::Steer() { Stick(_random.Int(0, 4) == 0 ? Vec2(0) : Direction(_rando
 
 void Monkey::LetBotFight() {
     if (IsFighting() && !IsOpen("SceneLoadingPanel")) FightFor(_random.Int(0, 4) == 0 ? 300 : _random.Float(1, 40));
+}
+
+/// Otherwise it would always leave by the pause screen before it could lose.
+void Monkey::GiveUp() {
+    if (!IsFighting() || IsOpen("SceneLoadingPanel")) return;
+    Stick(Vec2(0));
+    StandStill();
 }
 
 double Monkey::PickSpan() {

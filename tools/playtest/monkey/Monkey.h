@@ -39,6 +39,7 @@ private:
     void DragControl();
     void Steer();
     void LetBotFight();
+    void GiveUp();
     void GoAway();
     void TurnClock();
     double PickSpan();
