@@ -98,7 +98,9 @@ private:
     void NoteCells() {
         for (const Ref<TowerCell>& cell : Map().TowerCells()) {
             const bool seen = cell->GetObject().ActiveInHierarchy() && InView(cell->GetObject().Position());
-            if (seen && std::ranges::count(_knownCells, cell) == 0) _knownCells.push_back(cell);
+            if (!seen || std::ranges::count(_knownCells, cell) > 0) continue;
+            _knownCells.push_back(cell);
+            _roundOfLastFind = Map().CurrentRound();
         }
     }
 
@@ -134,7 +136,9 @@ private:
         if (const auto offer = BestOffer(view.position)) return Buy(view.position, *offer);
 
         const bool silverToSpare = Map().CurrentCoin() >= CheapestBuilding();
-        if (silverToSpare && _lookoutsLeft > 0) return Patrol(view.position);
+        // Every round opens a cell, and the first often several.
+        const bool moreToFind = _round == 0 || _roundOfLastFind != _round;
+        if (silverToSpare && moreToFind && _lookoutsLeft > 0) return Patrol(view.position);
         UpdateBase();
         const Vec2 tilt = Distance(view.position, _base) > 3 ? _footwork.WalkTo(view.position, _base) : Vec2(0);
         if (tilt == Vec2(0)) TryTap("GamePanel/NextRound");
@@ -179,7 +183,7 @@ private:
     std::vector<Ref<TowerCell>> _knownCells;
     std::vector<Vec2> _lookouts;
     std::size_t _nextLookout = 0, _lookoutsLeft = 0;
-    int _round = -1;
+    int _round = -1, _roundOfLastFind = -1;
     double _nextSurvey = 0, _lastSighting = 0, _arrival = 0;
 };
 
