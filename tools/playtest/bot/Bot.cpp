@@ -19,6 +19,8 @@ constexpr double kReactionSeconds = 1.0 / 6;
 constexpr double kLongestBattle = 45 * 60;
 /// Seconds without a zombie in view before it goes looking for one.
 constexpr double kPatience = 8;
+/// Units from the nearest zombie at which going after it gives way to keeping clear of it.
+constexpr float kHuntingDistance = 3;
 /// Seconds on a cell without a sale, after which it steps off and on again.
 constexpr double kLongestHold = 2.6;
 
@@ -132,7 +134,7 @@ private:
     /// Between rounds: looks round for new cells, spends the silver, goes back to the towers and calls the wave.
     Vec2 Prepare(const View& view) {
         if (std::exchange(_round, Map().CurrentRound()) != _round) _lookoutsLeft = _lookouts.size();
-        _lastSighting = Time::Now();
+        _lastSighting = _lastShot = Time::Now();
         if (const auto offer = BestOffer(view.position)) return Buy(view.position, *offer);
 
         const bool silverToSpare = Map().CurrentCoin() >= CheapestBuilding();
@@ -169,11 +171,23 @@ private:
         return tilt;
     }
 
+    /// Zombies that are busy with a wall or a bait do not come by themselves.
+    Vec2 Engage(const View& view) {
+        const auto distance = [&](Vec2 zombie) { return Distance(view.position, zombie); };
+        const Vec2 nearest = std::ranges::min(view.zombies, {}, distance);
+        const bool safe = distance(nearest) > kHuntingDistance && view.poison.empty();
+        _hunting = safe && (_hunting || Time::Now() - _lastShot > kPatience / 2);
+        if (!_hunting) return _footwork.KeepDistance(view, _base);
+        return view.firing ? Vec2(0) : _footwork.WalkTo(view.position, nearest);
+    }
+
     Vec2 Defend(const View& view) {
+        if (view.firing || view.zombies.empty()) _lastShot = Time::Now();
         if (!view.zombies.empty()) {
             _lastSighting = Time::Now();
-            return _footwork.KeepDistance(view, _base);
+            return Engage(view);
         }
+        _hunting = false;
         if (Time::Now() - _lastSighting > kPatience) return Patrol(view.position);
         return Distance(view.position, _base) > 4 ? _footwork.WalkTo(view.position, _base) : Vec2(0);
     }
@@ -183,8 +197,9 @@ private:
     std::vector<Ref<TowerCell>> _knownCells;
     std::vector<Vec2> _lookouts;
     std::size_t _nextLookout = 0, _lookoutsLeft = 0;
+    bool _hunting = false;
     int _round = -1, _roundOfLastFind = -1;
-    double _nextSurvey = 0, _lastSighting = 0, _arrival = 0;
+    double _nextSurvey = 0, _lastSighting = 0, _lastShot = 0, _arrival = 0;
 };
 
 void WaitForBattle() {

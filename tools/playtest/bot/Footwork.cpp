@@ -51,7 +51,7 @@ Vec2 Footwork::KeepDistance(const View& view, Vec2 base) {
     };
     const auto effort = [&](int square) {
         const float walked = Distance(view.position, _terrain.CenterOf(square));
-        return Hugging(square) + peril(square, walked) + (poisoned(square) ? 1.f : 0.f);
+        return Hugging(square) + peril(square, walked) + (poisoned(square) ? 3.f : 0.f);
     };
     // Hemmed in, every way out is dear, and one must be found all the same.
     _terrain.Spread({&start, 1}, kHorizon * (threatAt(start) < kDanger ? 3 : 1), effort, _ways);
@@ -64,7 +64,7 @@ Vec2 Footwork::KeepDistance(const View& view, Vec2 base) {
         const float range = off < 0 ? off : -0.3f * off;
         const float room = 0.3f * std::min(_terrain.Clearance(square), 3.f) + 10 * _terrain.Openness(square);
         const float way = 0.08f * Distance(_terrain.CenterOf(square), base) + 0.12f * _ways.cost[square];
-        return range + room - way - peril(square, 0) - (poisoned(square) ? 3.f : 0.f);
+        return range + room - way - peril(square, 0) - (poisoned(square) ? 8.f : 0.f);
     };
     float bestWorth = worth(start);
     int best = start;
