@@ -1,6 +1,8 @@
 #include "engine/render/Device.h"
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kMipLevels = 3;
 static_assert(Device::kGutter == 1 << (kMipLevels - 1));
+
+constexpr unsigned kIdleFrames = 1800;
 
 /// Beside the picture, in a window of another shape.
 constexpr Color kMarginColor = Color::Hex(0x120e1a);
@@ -166,18 +170,30 @@ void Device::LoadAtlas() {
     // now rather than in the middle of a battle.
     const Vertex quad[4] = {{.position = {0, 0}}, {.position = {1, 0}}, {.position = {1, 1}}, {.position = {0, 1}}};
     BeginFrame(Vec2i(1), kMarginColor);
-    std::vector<Run> runs{{0, 1}};
+    const auto drawWith = [&](unsigned texture) { Draw(quad, std::array{Run{texture, 1}}); };
+    drawWith(0);
     for (const auto& texture : atlas.textures) {
         const Source source = Locate(*texture);
         if (texture->GetImpl().page) UploadWhole(texture->GetImpl(), source);
-        runs.push_back({source.texture, 1});
+        drawWith(source.texture);
+        glFinish();
+        texture->GetImpl().drawnLately = false;
+        ReleaseIdleTextures();
     }
-    for (const Run& run : runs) Draw(quad, {&run, 1});
+}
+
+void Device::ReleaseIdleTextures() {
+    for (const auto& texture : Atlas::Get().textures) {
+        Texture::Impl& data = texture->GetImpl();
+        const bool idle = !std::exchange(data.drawnLately, false);
+        if (idle && data.deviceName != 0) Release(std::exchange(data.deviceName, 0));
+    }
 }
 
 Device::Source Device::Locate(const Texture& texture) {
     Texture::Impl& data = texture.GetImpl();
     if (data.page) return {_shared, *data.page};
+    data.drawnLately = true;
     if (data.deviceName == 0) {
         data.deviceName = CreateTexture(data.size, 1, data.wrap);
         UploadWhole(data, {data.deviceName});
@@ -224,6 +240,7 @@ void Device::BindOffscreen(Vec2i size) {
 
 void Device::BeginFrame(Vec2i size, Color background) {
     if (!Surface::Window()) BindOffscreen(size);
+    if (++_frames % kIdleFrames == 0) ReleaseIdleTextures();
     const Vec2i whole = Surface::Window() ? Surface::PixelSize() : size;
     _frameOrigin = Surface::PictureOrigin(whole, size);
     _frameSize = size;

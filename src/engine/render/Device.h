@@ -57,6 +57,8 @@ private:
     Device();
     void UploadWhole(const Texture::Impl& texture, Source target);
     void LoadAtlas();
+    /// Of the atlas's own textures, such as the grounds of other themes. They are sent again when next drawn.
+    void ReleaseIdleTextures();
     void BindOffscreen(Vec2i size);
     void ReserveIndices(int quads);
 
@@ -67,6 +69,7 @@ private:
     unsigned _framebuffer = 0, _renderbuffer = 0;
     Vec2i _frameOrigin{0}, _frameSize{0};
     int _drawCalls = 0;
+    unsigned _frames = 0;
 };
 
 } // namespace engine

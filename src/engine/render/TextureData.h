@@ -20,6 +20,7 @@ struct Texture::Impl {
     std::filesystem::path file; ///< Of one from the atlas, whose texels are not kept in memory.
     std::optional<int> page;    ///< Its layer in the device's shared texture, if it is an atlas page.
     unsigned deviceName = 0;    ///< Otherwise its own texture there, once it has been sent.
+    bool drawnLately = false;   ///< Since the device last let go of idle textures.
 
     /// The block lies inside the texture. Empty if the file cannot be read.
     std::vector<Texel> ReadTexels(Vec2i topLeft, Vec2i block) const;
