@@ -17,7 +17,9 @@ using Kind = Input::PointerReport::Kind;
 constexpr int kFirstFinger = 2, kSecondFinger = 3;
 constexpr int kTriesToGetHome = 300;
 
-bool IsFighting() { return CanTap("GamePanel/Pause") || (IsOpen("GamePanel") && IsOpen("TurorialPanel")); }
+bool IsFighting() {
+    return CanTap("GamePanel/Pause") || (IsOpen("GamePanel") && IsOpen("TurorialPanel") && !IsOpen("PackPanel"));
+}
 
 bool IsAtHome() { return CanTap("HomePanel/StartGame") && !IsOpen("TurorialPanel"); }
 
