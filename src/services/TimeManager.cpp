@@ -14,9 +14,15 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr int kSecondsBetweenSaves = 5;
+constexpr chrono::seconds kBetweenNotes{kSecondsBetweenSaves};
 constexpr int kPlayDaysPerWeek = 7;
 
 DateTime ToCst(WallClock::Instant instant) { return DateTime(instant.time_since_epoch() + kCstOffset); }
+chrono::sys_days CstDay(WallClock::Instant instant) { return chrono::floor<chrono::days>(instant + kCstOffset); }
+
+void StoreOutTime(WallClock::Instant instant) {
+    Prefs::SetString(TimeManager::KeyOut, std::to_string((instant.time_since_epoch() + kTicksAtUnixEpoch).count()));
+}
 std::string CstText(WallClock::Instant instant) { return FormatTime("%F %T", ToCst(instant)); }
 
 std::optional<WallClock::Instant> LoadOutTime() {
@@ -94,12 +100,21 @@ void TimeManager::LoginNowAndCalc() {
     }
     ProcessOfflineTasks();
     ProcessNewDayTasksIfNeeded();
+    _lookedAtDay = CstDay(now);
+    // The absence is paid: from here on the stored time is that of play, which a crash must not pay again.
+    NoteRunning();
 }
 
 void TimeManager::SaveOutNow() {
     _outUtc = WallClock::UtcNow();
-    Prefs::SetString(KeyOut, std::to_string((_outUtc->time_since_epoch() + kTicksAtUnixEpoch).count()));
+    StoreOutTime(*_outUtc);
     Prefs::Flush();
+}
+
+void TimeManager::NoteRunning() {
+    if (!_lookedAtDay || _wasPaused) return; // the stored time is still that of going out, which is not yet paid
+    _notedRunning = WallClock::UtcNow();
+    StoreOutTime(_notedRunning);
 }
 
 void TimeManager::ProcessOfflineTasks() { PlayerData::ProcessOfflineEnergyRecovery(); }
@@ -126,9 +141,19 @@ void TimeManager::SetOut(bool out) {
     }
 }
 
+void TimeManager::FollowTheDay() {
+    const chrono::sys_days today = CstDay(WallClock::UtcNow());
+    if (!_lookedAtDay || *_lookedAtDay == today) return;
+    _lookedAtDay = today;
+    ProcessNewDayTasksIfNeeded();
+}
+
 void TimeManager::OnUpdate() {
+    FollowTheDay();
     TickOnlineReward();
     TickEnergy();
+    const auto sinceNote = WallClock::UtcNow() - _notedRunning;
+    if (sinceNote >= kBetweenNotes || sinceNote < sinceNote.zero()) NoteRunning();
 }
 
 void TimeManager::TickOnlineReward() {
@@ -170,6 +195,7 @@ void TimeManager::CountEnergySecond() {
 void TimeManager::SaveEnergy() {
     PlayerData::SaveCoin_Diamond_Energy();
     _energySaveCounter = 0;
+    NoteRunning(); // the countdown that is saved is that of this moment
 }
 
 } // namespace holdout

@@ -38,20 +38,34 @@ protected:
     const int refill = GameConfig::Economy().energyRefillTime;
 };
 
-TEST_F(Clock, TheDayTurnsAtSixteenUtcButOnlyOnComingBack) {
+TEST_F(Clock, TheDayTurnsAtSixteenUtcInPlayAndOnlyOnce) {
     TimeManager::Instance()->Init();
     EXPECT_EQ(Prefs::GetString("TM_LastNewDay"), "20240301");
     int hours = -1, minutes = -1, seconds = -1;
     TimeManager::GetUtcTimeUntilDayEnds(hours, minutes, seconds);
     EXPECT_EQ(std::tuple(hours, minutes, seconds), std::tuple(0, 0, 30));
+    const auto loginTask = [] {
+        return PlayerData::GetTaskProgress(PlayerData::GetTaskIdByType(TaskType::每日登陆一次, true), true);
+    };
+    PlayerData::SetTaskProgress(PlayerData::GetTaskIdByType(TaskType::每日登陆一次, true), true, 5);
 
-    BeAway(29);
-    test::RunSeconds(2);
+    test::RunSeconds(29);
     EXPECT_EQ(PlayerData::playDays, 1);
-    BeAway(0);
+    test::RunSeconds(2);
     EXPECT_EQ(PlayerData::playDays, 2);
     EXPECT_EQ(Prefs::GetString("TM_LastNewDay"), "20240302");
-    EXPECT_EQ(PlayerData::GetTaskProgress(PlayerData::GetTaskIdByType(TaskType::每日登陆一次, true), true), 1);
+    EXPECT_EQ(loginTask(), 1);
+
+    // Neither a return nor a start on the same day deals the day again.
+    const auto offers = PlayerData::dailyShopItems;
+    PlayerData::dailyShopItems[0].purchased = true;
+    PlayerData::SaveDailyShop();
+    BeAway(5);
+    TimeManager::Instance()->Init();
+    EXPECT_EQ(PlayerData::playDays, 2);
+    EXPECT_EQ(loginTask(), 1);
+    EXPECT_EQ(PlayerData::dailyShopItems.size(), offers.size());
+    EXPECT_TRUE(PlayerData::dailyShopItems[0].purchased);
 
     BeAway(-kDay);
     EXPECT_EQ(TimeManager::Instance()->GetElapsedSecondsSinceLastSession(), 0);
@@ -74,6 +88,28 @@ TEST_F(Clock, TimeAwayIsCreditedOnce) {
     BeAway(3 * refill + 10);
     EXPECT_EQ(PlayerData::energy, 3);
     EXPECT_EQ(PlayerData::energyTime, refill - 10);
+}
+
+TEST_F(Clock, AStartAfterACrashPaysOnlyTheTimeSinceTheGameLastRan) {
+    // Out for 600 s, back, then killed after some play; started again 100 s later.
+    for (const double played : {0., 0.5, 10., 47.}) {
+        Prefs::DeleteAll();
+        StartWithEnergy(0, refill);
+        PlayerData::SaveCoin_Diamond_Energy();
+        BeAway(2 * refill);
+        ASSERT_EQ(PlayerData::energy, 2);
+        test::RunSeconds(played);
+        const int countdown = PlayerData::energyTime;
+
+        WallClock::Advance(100);
+        PlayerData::Load();
+        TimeManager::Instance()->Init();
+        EXPECT_EQ(PlayerData::energy, 2) << played;
+        // At most the few seconds since the last save are lost; none is paid twice.
+        EXPECT_LE(PlayerData::energyTime, countdown - 100 + 6) << played;
+        EXPECT_GE(PlayerData::energyTime, countdown - 100) << played;
+        EXPECT_LE(TimeManager::Instance()->GetElapsedSecondsSinceLastSession(), 106) << played;
+    }
 }
 
 TEST_F(Clock, ClosingTheGameWhileOutLosesNoTime) {

@@ -2,7 +2,9 @@
 #include "data/PlayerData.h"
 #include "engine/core/WallClock.h"
 #include "engine/gui/ScrollView.h"
+#include "engine/storage/Prefs.h"
 #include "meta/shop/ShopPanel.h"
+#include "services/TimeManager.h"
 #include "support/Belongings.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
@@ -247,14 +249,37 @@ TEST_F(ShopTest, DiamondsAreFreeOnceThenForVideosThenSoldOutUntilTheNextDay) {
     EXPECT_EQ(Progress(TaskType::看广告), videos);
     EXPECT_FALSE(CanTap("ShopPanel/FreeDiamond"));
 
-    // Midnight passes in play, which deals new offers; the counters are refilled only on the next return.
+    // Midnight passes in play: new offers, and the counters are full again.
     WallClock::Advance(kSecondsToMidnight);
-    Wait(1);
-    Away(1);
     Wait(1);
     EXPECT_TRUE(CanTap("ShopPanel/FreeDiamond"));
     EXPECT_FALSE(Find("ShopPanel/FreeDiamond/Mark"));
     EXPECT_EQ(TextOf("ShopPanel/RandomItem"), std::to_string(FirstPrice()));
+}
+
+TEST_F(ShopTest, MidnightInPlayDealsTheDayOnceAndALaterReturnKeepsWhatWasBought) {
+    OpenShop(100'000, 0, 0, 0);
+    WallClock::Advance(kSecondsToMidnight - 180);
+    Wait(2);
+    EXPECT_THAT(TextOf("ShopPanel/Countdown"), testing::StartsWith("自动刷新时间00:02:"));
+    const auto yesterday = PlayerData::dailyShopItems;
+    const int day = PlayerData::playDays;
+
+    Wait(180);
+    EXPECT_EQ(PlayerData::playDays, day + 1);
+    EXPECT_EQ(Prefs::GetString("TM_LastNewDay"), TimeManager::GetTodayCstKey());
+    auto dealt = PlayerData::dailyShopItems;
+    ASSERT_NE(dealt, yesterday);
+    Tap("ShopPanel/RandomItem");
+    EXPECT_EQ(PlayerData::coin, 100'000 - FirstPrice());
+    dealt[0].purchased = true;
+
+    Away(5);
+    Wait(1);
+    EXPECT_EQ(PlayerData::playDays, day + 1);
+    EXPECT_EQ(PlayerData::dailyShopItems, dealt);
+    EXPECT_TRUE(Find("ShopPanel/SoldOut"));
+    EXPECT_FALSE(CanTap("ShopPanel/RandomItem"));
 }
 
 TEST_F(ShopTest, YesterdaysCellSellsNothingOnceTheDayHasTurned) {

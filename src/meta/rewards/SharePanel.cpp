@@ -6,6 +6,7 @@
 #include "meta/rewards/Grants.h"
 #include "services/AudioManager.h"
 #include "services/SdkTool.h"
+#include "services/TimeManager.h"
 #include "ui/UIManager.h"
 
 namespace holdout {
@@ -21,6 +22,7 @@ const std::vector<ShareRewardData>* RewardsOnOffer() {
 } // namespace
 
 void SharePanel::FollowNewDay() {
+    TimeManager::Instance()->FollowTheDay();
     if (_shownPlayDay != PlayerData::playDays) RefreshView();
 }
 

@@ -81,6 +81,8 @@ void ShopPanel::RebuildDailyItemsFromStoredData() {
     _spawnedItems.clear();
     StopSpawnTweens();
 
+    // A midnight that the clock has not seen yet would have these offers dealt here, and again by the clock.
+    TimeManager::Instance()->FollowTheDay();
     CreateItem(DailyItemType::FreeDiamond, nullptr, 0, 0);
     for (const auto& [id, entry] : PlayerData::GetOrGenerateTodayDailyShop()) {
         CreateItemWithId(id, entry.type, entry.unitPrice, entry.count);

@@ -5,6 +5,7 @@
 #include "engine/gui/ScrollView.h"
 #include "framework/EventManager.h"
 #include "services/AudioManager.h"
+#include "services/TimeManager.h"
 #include "ui/Motions.h"
 #include "ui/UIManager.h"
 #include "ui/UIShowPopupAnimator.h"
@@ -57,6 +58,7 @@ void TaskPanel::SelectPeriod(bool isDaily) {
 }
 
 bool TaskPanel::FollowNewDay() {
+    TimeManager::Instance()->FollowTheDay();
     if (_shownPlayDay == PlayerData::playDays) return false;
     ShowPeriod(_isDailyMode);
     return true;
