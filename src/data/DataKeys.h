@@ -11,6 +11,7 @@ struct DataKeys {
     static constexpr const char* EnergyTime = "EnergyTime";
     static constexpr const char* NormalTicket = "NormalTicket";
     static constexpr const char* AdvancedTicket = "AdvancedTicket";
+    static constexpr const char* GoodsInFlight = "GoodsInFlight";
     static constexpr const char* TreasureBoxLevel = "TreasureBoxLevel";
     static constexpr const char* TreasureBoxExp = "TreasureBoxExp";
     static constexpr const char* PlayerLevel = "PlayerLevel";

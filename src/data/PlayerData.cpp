@@ -17,6 +17,8 @@ void PlayerData::EnsureLoaded() {
     if (_loaded) return;
     Load();
     StartPack();
+    // The game died while these flew to their counters.
+    if (goodsInFlight != Parcel{}) LandGoods(goodsInFlight);
 }
 
 void PlayerData::Load() {

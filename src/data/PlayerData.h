@@ -21,6 +21,18 @@ struct AlbumData {
 };
 BOOST_DESCRIBE_STRUCT(AlbumData, (), (zombieName, isUnlocked))
 
+/// Coins, diamonds, energy and tickets, as one delivery.
+struct Parcel {
+    int coin = 0;
+    int diamond = 0;
+    int energy = 0;
+    int normalTicket = 0;
+    int advancedTicket = 0;
+
+    bool operator==(const Parcel&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Parcel, (), (coin, diamond, energy, normalTicket, advancedTicket))
+
 /// The player's saved profile. Everyone reads its fields in place; its operations change them, write the keys
 /// concerned at once and announce the change on the event bus. Whoever writes a field calls its Save operation.
 /// The fields hold nothing before EnsureLoaded, which the clock's start-up and the operations call.
@@ -66,6 +78,9 @@ public:
     static inline int playerExp = 0; ///< not yet spent on levels
     static inline int normalTicket = 0;
     static inline int advancedTicket = 0;
+    /// Claimed or paid for, and still flying to its counter. It is saved with the claim and credited when it lands,
+    /// or by the next start if the game died first.
+    static inline Parcel goodsInFlight;
 
     static inline LevelName currentLevel = LevelName::第一关;
     static inline Difficulty currentDifficulty = Difficulty::Easy;
@@ -151,6 +166,10 @@ public:
     static void AddTicket(int normalTicketNum, int advancedTicketNum);
     /// Spends both amounts or, when either is short, nothing.
     static bool UseTicket(int normalTicketNum, int advancedTicketNum);
+    static void AddGoods(const Parcel& goods);
+    /// The goods are owed from now on, until `LandGoods` credits them.
+    static void SendGoods(const Parcel& goods);
+    static void LandGoods(Parcel goods); ///< by value: it may be handed goodsInFlight itself
     static void AddTreasureBoxLevel_Exp(int levelNum, int expNum);
     static void AddPlayerLevel_PlayerExp(int levelNum, int expNum);
     /// Credits the energy that regenerated in the clock's seconds since the last session, or in those given.

@@ -15,6 +15,9 @@ int ReadLevel(const char* key, std::size_t rows) {
     return ReadInRange(key, 1, 1, rows ? static_cast<int>(rows) : kNoLimit);
 }
 
+constexpr int Parcel::*kKindsOfGoods[] = {&Parcel::coin, &Parcel::diamond, &Parcel::energy, &Parcel::normalTicket,
+                                          &Parcel::advancedTicket};
+
 void Add(int& field, int amount) {
     PlayerData::EnsureLoaded();
     field = SaturatingAdd(field, amount);
@@ -73,6 +76,32 @@ void PlayerData::ProcessOfflineEnergyRecovery(std::int64_t elapsedSeconds) {
 void PlayerData::LoadTicket() {
     normalTicket = ReadCount(DataKeys::NormalTicket);
     advancedTicket = ReadCount(DataKeys::AdvancedTicket);
+    ReadJson(DataKeys::GoodsInFlight, goodsInFlight);
+    for (int Parcel::*kind : kKindsOfGoods) goodsInFlight.*kind = std::max(0, goodsInFlight.*kind);
+}
+
+void PlayerData::SendGoods(const Parcel& goods) {
+    EnsureLoaded();
+    for (int Parcel::*kind : kKindsOfGoods) {
+        goodsInFlight.*kind = SaturatingAdd(goodsInFlight.*kind, std::max(0, goods.*kind));
+    }
+    Write(DataKeys::GoodsInFlight, goodsInFlight);
+}
+
+void PlayerData::LandGoods(Parcel goods) {
+    EnsureLoaded();
+    for (int Parcel::*kind : kKindsOfGoods) {
+        goodsInFlight.*kind = Saturate(std::max<std::int64_t>(0, std::int64_t{goodsInFlight.*kind} - goods.*kind));
+    }
+    Write(DataKeys::GoodsInFlight, goodsInFlight);
+    AddGoods(goods);
+}
+
+void PlayerData::AddGoods(const Parcel& goods) {
+    if (goods.coin != 0 || goods.diamond != 0 || goods.energy != 0) {
+        AddCoin_Diamond_Energy(goods.coin, goods.diamond, goods.energy);
+    }
+    if (goods.normalTicket != 0 || goods.advancedTicket != 0) AddTicket(goods.normalTicket, goods.advancedTicket);
 }
 
 void PlayerData::SaveTicket() {

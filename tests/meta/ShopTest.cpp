@@ -70,12 +70,13 @@ protected:
 
 // ---- Treasure boxes
 
-TEST_F(ShopTest, TicketsGoAtTheTapAndTheDrawIsMadeOnceWhenTheBoxHasOpened) {
+TEST_F(ShopTest, TheDrawIsMadeOnceWithTheTicketsAndShownWhenTheBoxHasOpened) {
     OpenShop(0, 0, 19, 1);
     const int before = Fragments();
     Tap("ShopPanel/NormalTicketTenDrawButton");
     EXPECT_EQ(TextOf("ShopPanel/NormalTicketBox/Tickets"), "9");
-    EXPECT_EQ(Fragments(), before);
+    EXPECT_EQ(Fragments(), before + 30);
+    EXPECT_FALSE(IsOpen("GetRewardPanel"));
     Wait(kBoxSeconds);
     EXPECT_EQ(Fragments(), before + 30);
     CloseRewards();
@@ -102,7 +103,7 @@ TEST_F(ShopTest, TicketsGoAtTheTapAndTheDrawIsMadeOnceWhenTheBoxHasOpened) {
               fmt::format("{} / {}", exp - BoxRows()[1].requiredExp, BoxRows()[2].requiredExp));
 }
 
-TEST_F(ShopTest, APaidDrawIsMadeWhenTheGameGoesOutOrQuitsOrAnotherBoxOpens) {
+TEST_F(ShopTest, APaidDrawIsShownWhenTheGameGoesOutOrAnotherBoxOpensAndKeptOnQuitting) {
     OpenShop(0, 0, 3, 0);
     const int before = Fragments();
     Tap("ShopPanel/NormalTicketSingleDrawButton");
@@ -112,11 +113,11 @@ TEST_F(ShopTest, APaidDrawIsMadeWhenTheGameGoesOutOrQuitsOrAnotherBoxOpens) {
 
     Tap("ShopPanel/NormalTicketSingleDrawButton");
     Shop().AdvancedTicketDraw(1); // as a video's late reward does
-    EXPECT_EQ(Fragments(), before + 6);
-    CloseRewards();
-    Wait(kBoxSeconds);
     EXPECT_EQ(Fragments(), before + 11);
     CloseRewards();
+    Wait(kBoxSeconds);
+    CloseRewards();
+    EXPECT_EQ(Fragments(), before + 11);
 
     Tap("ShopPanel/NormalTicketSingleDrawButton");
     Quit();

@@ -6,16 +6,20 @@
 #include <boost/container_hash/hash.hpp>
 
 #include "battle/control/MapManager.h"
+#include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Prefs.h"
+#include "meta/shop/ShopPanel.h"
 #include "playtest/Modes.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/monkey/Monkey.h"
 #include "playtest/monkey/Referee.h"
+#include "support/Belongings.h"
 #include "support/Child.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
+#include "ui/UIManager.h"
 #include "ui/UIPanelAssets.h"
 
 namespace holdout::playtest {
@@ -149,7 +153,57 @@ void KillAndReopen(int seeds, int killsEach) {
 }
 
 TEST(Killed, TheProfileIsThatOfTheLastFrame) { KillAndReopen(1, kSanitized ? 1 : 6); }
+
 TEST(Killed, DISABLED_TwoHundredTimes) { KillAndReopen(10, 20); }
+
+/// What a tap in the shop has paid for or claimed, while its icons fly or its box opens, reaches the next start.
+TEST(Killed, WhatIsOnItsWayArrivesAtTheNextStart) {
+    using Wealth = std::array<int, 4>;
+    const auto wealth = [] {
+        return Wealth{PlayerData::diamond, PlayerData::normalTicket, Fragments(), PlayerData::dailyFreeDiamondClaimed};
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool(const Wealth& before, const Wealth& after)> delivered;
+    } cases[] = {
+        {"the free diamonds", [] { Tap("ShopPanel/FreeDiamond"); },
+         [](const Wealth& before, const Wealth& after) {
+             return after[0] == before[0] + GameConfig::Economy().dailyFreeDiamondAmount && after[3] == 1;
+         }},
+        {"tickets bought", [] { UIManager::Instance()->GetPanel<ShopPanel>()->OnClickBuyNormalTicketSupply(0, false); },
+         [](const Wealth& before, const Wealth& after) { return after[0] < before[0] && after[1] > before[1]; }},
+        {"a box", [] { Tap("ShopPanel/NormalTicketSingleDrawButton"); },
+         [](const Wealth& before, const Wealth& after) { return after[1] == before[1] - 1 && after[2] > before[2]; }},
+    };
+    for (const auto& [what, act, delivered] : cases) {
+        const TempFolder folder;
+        const auto before = SharedWithChildren<Wealth>();
+        const int status = RunInChild([&] {
+            LaunchAt(Stage::Beginner, {.profile = folder.Path()});
+            PlayerData::AddCoin_Diamond_Energy(0, 10'000, 0);
+            PlayerData::AddTicket(1, 0);
+            Tap("NavigationPanel/Shop");
+            Wait(1);
+            *before = wealth();
+            act();
+            Frame();
+            ASSERT_TRUE(IsOpen("FlyIconPanel") || IsOpen("OpenBoxPanel")) << what;
+            raise(SIGKILL);
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << what;
+        const auto reopen = [&] {
+            const LogCapture log;
+            Launch({.profile = folder.Path(), .utc = "2027-01-04T02:10:00"});
+            WaitForBoot();
+            EXPECT_TRUE(delivered(*before, wealth()))
+                << what << ": " << PrintToString(*before) << " then " << PrintToString(wealth());
+            EXPECT_EQ(PlayerData::goodsInFlight, Parcel{}) << what;
+            EXPECT_THAT(log.errors, IsEmpty()) << what;
+        };
+        EXPECT_EQ(RunInChild(reopen), 0) << what;
+    }
+}
 
 // ---- Saved values are damaged
 

@@ -32,7 +32,7 @@ Object* CalendarPanel::TargetOf(FlyIconType type) const {
 void CalendarPanel::Fly(const Object& from, FlyIconType type, int amount) const {
     const Object* target = TargetOf(type);
     const Vec2 end = (target ? *target : GetObject()).Position();
-    FlyIconPanel::Show(from.Position(), end, type, amount, [=] { Credit(type, amount); });
+    FlyIconPanel::Show(from.Position(), end, type, amount, CreditOnLanding(type, amount));
 }
 
 void CalendarPanel::ApplyBreath(Object& cell, Vec2 baseScale) const {

@@ -103,15 +103,28 @@ Object* FlyTargetOf(FlyIconType type) {
     }
 }
 
-void Credit(FlyIconType type, int amount) {
+namespace {
+
+Parcel ParcelOf(FlyIconType type, int amount) {
     switch (type) {
-    case FlyIconType::金币: return PlayerData::AddCoin_Diamond_Energy(amount, 0, 0);
-    case FlyIconType::钻石: return PlayerData::AddCoin_Diamond_Energy(0, amount, 0);
-    case FlyIconType::体力: return PlayerData::AddCoin_Diamond_Energy(0, 0, amount);
-    case FlyIconType::普通抽奖券: return PlayerData::AddTicket(amount, 0);
-    case FlyIconType::高级抽奖券: return PlayerData::AddTicket(0, amount);
-    case FlyIconType::银币: return; // a battle's money, not the profile's
+    case FlyIconType::金币: return {.coin = amount};
+    case FlyIconType::钻石: return {.diamond = amount};
+    case FlyIconType::体力: return {.energy = amount};
+    case FlyIconType::普通抽奖券: return {.normalTicket = amount};
+    case FlyIconType::高级抽奖券: return {.advancedTicket = amount};
+    case FlyIconType::银币: return {}; // a battle's money, not the profile's
     }
+    return {};
+}
+
+} // namespace
+
+void Credit(FlyIconType type, int amount) { PlayerData::AddGoods(ParcelOf(type, amount)); }
+
+Action CreditOnLanding(FlyIconType type, int amount) {
+    const Parcel goods = ParcelOf(type, amount);
+    PlayerData::SendGoods(goods);
+    return [goods] { PlayerData::LandGoods(goods); };
 }
 
 void FlyCredited(Vec2 start, FlyIconType type, int amount) {
@@ -120,7 +133,7 @@ void FlyCredited(Vec2 start, FlyIconType type, int amount) {
 
 void FlyThenCredit(Vec2 start, FlyIconType type, int amount) {
     const Object* target = FlyTargetOf(type);
-    FlyIconPanel::Show(start, target ? target->Position() : start, type, amount, [=] { Credit(type, amount); });
+    FlyIconPanel::Show(start, target ? target->Position() : start, type, amount, CreditOnLanding(type, amount));
 }
 
 } // namespace holdout

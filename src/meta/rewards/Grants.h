@@ -54,6 +54,9 @@ std::optional<FlyIconType> FlyIconOf(Type type) {
 Object* FlyTargetOf(FlyIconType type);
 /// Adds coins, diamonds, energy or tickets to the profile.
 void Credit(FlyIconType type, int amount);
+/// The landing of a flight that brings what is claimed or paid for already: until it runs, the profile holds the
+/// goods as in flight, and a start after a crash credits them.
+Action CreditOnLanding(FlyIconType type, int amount);
 /// Flies what is credited already from a world position. Without a target nothing flies.
 void FlyCredited(Vec2 start, FlyIconType type, int amount);
 /// Credits when the icons land. Without a target they land where they started.

@@ -104,7 +104,7 @@ void SupplyPanel::OnClickClaim() {
 
     const Vec2 origin = (button ? button->GetObject() : GetObject()).Position();
     const Vec2 target = energyIconTargetPosition ? energyIconTargetPosition->Position() : origin;
-    FlyIconPanel::Show(origin, target, FlyIconType::体力, amount, [amount] { Credit(FlyIconType::体力, amount); });
+    FlyIconPanel::Show(origin, target, FlyIconType::体力, amount, CreditOnLanding(FlyIconType::体力, amount));
     PlayerData::supplyAccumulatedEnergy = 0;
     PlayerData::SaveSupplyData();
     PlayerData::AddTaskProgress(TaskType::后勤领取体力, 1);

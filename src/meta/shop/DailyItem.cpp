@@ -21,7 +21,7 @@ PlayerData::DailyItemData* FindEntry(int entryId) {
 void GiveDiamonds(Vec2 start, const Object* target) {
     const int amount = GameConfig::Economy().dailyFreeDiamondAmount;
     FlyIconPanel::Show(start, target ? target->Position() : start, FlyIconType::钻石, amount,
-                       [amount] { Credit(FlyIconType::钻石, amount); });
+                       CreditOnLanding(FlyIconType::钻石, amount));
     Shop::PlayPurchaseSound();
 }
 

@@ -84,6 +84,12 @@ void OpenOnce(const TreasureBoxData& box, RewardBundle& loot) {
     }
 }
 
+void Reveal(const std::optional<RewardBundle>& loot) {
+    if (!loot) return;
+    loot->Show();
+    if (!UIManager::Instance()->GetPanel<GetRewardPanel>()) Log::Error("[ShopPanel] 未找到GetRewardPanel");
+}
+
 } // namespace
 
 void ShopPanel::UpdateTicketCount() {
@@ -151,12 +157,13 @@ void ShopPanel::DrawOnceForVideo(bool isRare) {
 }
 
 void ShopPanel::OpenBox(int count, bool isRare) {
-    OpenBoxPanel::Show(isRare, {this, [this, count, isRare] { DrawTreasureBox(count, isRare); }});
+    // Drawn in the frame that took the price, so that both are saved together; the box only reveals it.
+    OpenBoxPanel::Show(isRare, {this, [loot = DrawTreasureBox(count, isRare)] { Reveal(loot); }});
 }
 
-void ShopPanel::DrawTreasureBox(int count, bool isRare) {
+std::optional<RewardBundle> ShopPanel::DrawTreasureBox(int count, bool isRare) {
     const TreasureBoxData* box = OddsOf(PlayerData::treasureBoxLevel, isRare);
-    if (!box) return;
+    if (!box) return std::nullopt;
 
     RewardBundle loot;
     for (int i = 0; i < count; ++i) OpenOnce(*box, loot);
@@ -165,9 +172,7 @@ void ShopPanel::DrawTreasureBox(int count, bool isRare) {
     PlayerData::AddTaskProgress(isRare ? TaskType::抽取高级武器箱 : TaskType::抽取普通武器箱, count);
     const BasicGameConfig& economy = GameConfig::Economy();
     AddTreasureBoxExp(count * (isRare ? economy.rareTreasureBoxOpenOneExp : economy.normalTreasureBoxOpenOneExp));
-
-    loot.Show();
-    if (!UIManager::Instance()->GetPanel<GetRewardPanel>()) Log::Error("[ShopPanel] 未找到GetRewardPanel");
+    return loot;
 }
 
 int ShopPanel::PickFragmentCount(const TreasureBoxData& boxData) {

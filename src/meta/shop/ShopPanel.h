@@ -4,8 +4,10 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
 #include "framework/EventManager.h"
+#include "meta/rewards/Grants.h"
 #include "ui/PanelBase.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,10 +90,11 @@ public:
     void OnClickNormalTicketTenDrawButton();
     void OnClickAdvancedTicketSingleDrawButton();
     void OnClickAdvancedTicketTenDrawButton();
-    /// Plays the opening of a box that is paid for, and then draws.
+    /// Draws from a box that is paid for, and plays its opening, after which the draw is shown.
     void NormalTicketDraw(int count) { OpenBox(count, false); }
     void AdvancedTicketDraw(int count) { OpenBox(count, true); }
-    void DrawTreasureBox(int count, bool isRare);
+    /// Grants the draws; none when the box has no odds.
+    std::optional<RewardBundle> DrawTreasureBox(int count, bool isRare);
     static int PickFragmentCount(const TreasureBoxData& boxData);
     void AddTreasureBoxExp(int exp);
     void OnClickCheckTip();

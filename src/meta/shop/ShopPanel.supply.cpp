@@ -140,7 +140,7 @@ void ShopPanel::OnClickBuyAdvancedTicketSupply(int index) { SellTickets(Goods::A
 void ShopPanel::GiveForVideo(const Goods& goods, int index, const Ref<Object>& target) {
     if (*goods.videosLeft <= 0) return TipPopup::Show("今日观看次数已用完");
     const auto reward = [this, goods, index, target] {
-        FlyPack(goods, index, target, [type = goods.type, pack = goods.At(index)] { Credit(type, pack.amount); });
+        FlyPack(goods, index, target, CreditOnLanding(goods.type, goods.At(index).amount));
         --*goods.videosLeft;
         PlayerData::SaveDailyFlags();
         if (SupplyItem* cell = CellOf(goods, index)) cell->UpdateAdState(*goods.videosLeft > 0);
@@ -163,10 +163,11 @@ void ShopPanel::SellTickets(const Goods& goods, int index) {
     const Goods::Pack pack = goods.At(index);
     if (!AcceptPurchase(pack.price)) return;
     PlayerData::AddCoin_Diamond_Energy(0, -pack.price, 0);
-    FlyPack(goods, index, FlyTargetOf(goods.type), [type = goods.type, pack, shop = Ref<ShopPanel>(this)] {
-        Credit(type, pack.amount);
-        if (shop) shop->UpdateTicketCount();
-    });
+    FlyPack(goods, index, FlyTargetOf(goods.type),
+            [credit = CreditOnLanding(goods.type, pack.amount), shop = Ref<ShopPanel>(this)] {
+                credit();
+                if (shop) shop->UpdateTicketCount();
+            });
 }
 
 SupplyItem* ShopPanel::CellOf(const Goods& goods, int index) const { return PartAt(this->*goods.cells, index); }
