@@ -19,11 +19,11 @@ constexpr int kPlayDaysPerWeek = 7;
 
 DateTime ToCst(WallClock::Instant instant) { return DateTime(instant.time_since_epoch() + kCstOffset); }
 chrono::sys_days CstDay(WallClock::Instant instant) { return chrono::floor<chrono::days>(instant + kCstOffset); }
+std::string CstText(WallClock::Instant instant) { return FormatTime("%F %T", ToCst(instant)); }
 
 void StoreOutTime(WallClock::Instant instant) {
     Prefs::SetString(TimeManager::KeyOut, std::to_string((instant.time_since_epoch() + kTicksAtUnixEpoch).count()));
 }
-std::string CstText(WallClock::Instant instant) { return FormatTime("%F %T", ToCst(instant)); }
 
 std::optional<WallClock::Instant> LoadOutTime() {
     const std::string text = Prefs::GetString(TimeManager::KeyOut);
