@@ -110,6 +110,14 @@ TEST_F(Clock, AStartAfterACrashPaysOnlyTheTimeSinceTheGameLastRan) {
         EXPECT_GE(PlayerData::energyTime, countdown - 100) << played;
         EXPECT_LE(TimeManager::Instance()->GetElapsedSecondsSinceLastSession(), 106) << played;
     }
+
+    // With full energy nothing is saved in play, and the clock still notes that it runs.
+    StartWithEnergy(GameConfig::Economy().energyMax, 0);
+    BeAway(600);
+    test::RunSeconds(47);
+    WallClock::Advance(100);
+    TimeManager::Instance()->Init();
+    EXPECT_LE(TimeManager::Instance()->GetElapsedSecondsSinceLastSession(), 106);
 }
 
 TEST_F(Clock, ClosingTheGameWhileOutLosesNoTime) {
