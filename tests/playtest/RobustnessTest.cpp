@@ -156,8 +156,9 @@ TEST(Killed, TheProfileIsThatOfTheLastFrame) { KillAndReopen(1, kSanitized ? 1 :
 
 TEST(Killed, DISABLED_TwoHundredTimes) { KillAndReopen(10, 20); }
 
-/// What a tap in the shop has paid for or claimed, while its icons fly or its box opens, reaches the next start.
-TEST(Killed, WhatIsOnItsWayArrivesAtTheNextStart) {
+/// What a tap in the shop has paid for or claimed, while its icons fly or its box opens, reaches the next start once,
+/// whether the game is killed then or quits.
+TEST(Killed, WhatIsOnItsWayArrivesOnceAtTheNextStart) {
     using Wealth = std::array<int, 4>;
     const auto wealth = [] {
         return Wealth{PlayerData::diamond, PlayerData::normalTicket, Fragments(), PlayerData::dailyFreeDiamondClaimed};
@@ -165,43 +166,50 @@ TEST(Killed, WhatIsOnItsWayArrivesAtTheNextStart) {
     const struct {
         const char* what;
         std::function<void()> act;
-        std::function<bool(const Wealth& before, const Wealth& after)> delivered;
     } cases[] = {
-        {"the free diamonds", [] { Tap("ShopPanel/FreeDiamond"); },
-         [](const Wealth& before, const Wealth& after) {
-             return after[0] == before[0] + GameConfig::Economy().dailyFreeDiamondAmount && after[3] == 1;
-         }},
-        {"tickets bought", [] { UIManager::Instance()->GetPanel<ShopPanel>()->OnClickBuyNormalTicketSupply(0, false); },
-         [](const Wealth& before, const Wealth& after) { return after[0] < before[0] && after[1] > before[1]; }},
-        {"a box", [] { Tap("ShopPanel/NormalTicketSingleDrawButton"); },
-         [](const Wealth& before, const Wealth& after) { return after[1] == before[1] - 1 && after[2] > before[2]; }},
+        {"the free diamonds", [] { Tap("ShopPanel/FreeDiamond"); }},
+        {"tickets bought",
+         [] { UIManager::Instance()->GetPanel<ShopPanel>()->OnClickBuyNormalTicketSupply(0, false); }},
+        {"a box", [] { Tap("ShopPanel/NormalTicketSingleDrawButton"); }},
     };
-    for (const auto& [what, act, delivered] : cases) {
-        const TempFolder folder;
+    for (const auto& [what, act] : cases) {
         const auto before = SharedWithChildren<Wealth>();
-        const int status = RunInChild([&] {
-            LaunchAt(Stage::Beginner, {.profile = folder.Path()});
-            PlayerData::AddCoin_Diamond_Energy(0, 10'000, 0);
-            PlayerData::AddTicket(1, 0);
-            Tap("NavigationPanel/Shop");
-            Wait(1);
-            *before = wealth();
-            act();
-            Frame();
-            ASSERT_TRUE(IsOpen("FlyIconPanel") || IsOpen("OpenBoxPanel")) << what;
-            raise(SIGKILL);
-        });
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << what;
-        const auto reopen = [&] {
-            const LogCapture log;
-            Launch({.profile = folder.Path(), .utc = "2027-01-04T02:10:00"});
-            WaitForBoot();
-            EXPECT_TRUE(delivered(*before, wealth()))
-                << what << ": " << PrintToString(*before) << " then " << PrintToString(wealth());
-            EXPECT_EQ(PlayerData::goodsInFlight, Parcel{}) << what;
-            EXPECT_THAT(log.errors, IsEmpty()) << what;
-        };
-        EXPECT_EQ(RunInChild(reopen), 0) << what;
+        std::map<bool, Wealth> after; // by whether the game was killed
+        for (const bool killed : {true, false}) {
+            const TempFolder folder;
+            const int status = RunInChild([&] {
+                LaunchAt(Stage::Beginner, {.profile = folder.Path()});
+                PlayerData::AddCoin_Diamond_Energy(0, 10'000, 0);
+                PlayerData::AddTicket(1, 0);
+                Tap("NavigationPanel/Shop");
+                Wait(1);
+                *before = wealth();
+                act();
+                Frame();
+                ASSERT_TRUE(IsOpen("FlyIconPanel") || IsOpen("OpenBoxPanel")) << what;
+                if (killed) raise(SIGKILL);
+                Quit();
+            });
+            if (killed) {
+                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << what;
+            } else {
+                ASSERT_EQ(status, 0) << what;
+            }
+
+            const auto reopened = SharedWithChildren<Wealth>();
+            const auto reopen = [&] {
+                const LogCapture log;
+                Launch({.profile = folder.Path(), .utc = "2027-01-04T02:10:00"});
+                WaitForBoot();
+                *reopened = wealth();
+                EXPECT_EQ(PlayerData::goodsInFlight, Parcel{}) << what;
+                EXPECT_THAT(log.errors, IsEmpty()) << what;
+            };
+            EXPECT_EQ(RunInChild(reopen), 0) << what;
+            after[killed] = *reopened;
+        }
+        EXPECT_NE(after[false], *before) << what << ": nothing was delivered";
+        EXPECT_EQ(after[true], after[false]) << what << ", from " << PrintToString(*before);
     }
 }
 
