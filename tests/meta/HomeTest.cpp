@@ -1,5 +1,6 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "engine/core/WallClock.h"
 #include "engine/scene/Scenes.h"
 #include "meta/home/HomePanel.h"
 #include "meta/home/LevelRewardPanel.h"
@@ -228,6 +229,12 @@ TEST_F(HomeTest, RedDotsFollowWhatCanBeClaimedOrUpgraded) {
     EXPECT_FALSE(Find("HomePanel/SignIn/RedDot"));
     EXPECT_FALSE(Find("HomePanel/SevenDay/RedDot"));
     EXPECT_TRUE(Find("HomePanel/Task/RedDot"));
+
+    // Midnight passes with the home screen open: a new sign-in, and the second of the seven days.
+    WallClock::Advance(14 * 3600);
+    Wait(1);
+    EXPECT_TRUE(Find("HomePanel/SignIn/RedDot"));
+    EXPECT_TRUE(Find("HomePanel/SevenDay/RedDot"));
 
     PlayerData::AddPlayerLevel_PlayerExp(0, 100'000);
     for (const std::string tab : {"NavigationPanel/Character", "NavigationPanel/Shop"}) {

@@ -1,5 +1,6 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "engine/core/WallClock.h"
 #include "meta/rewards/CheckInCell.h"
 #include "meta/rewards/SharePanel.h"
 #include "meta/rewards/SupplyPanel.h"
@@ -59,6 +60,28 @@ TEST_F(RewardPanelsTest, EachSignInPaysOnLandingAndOnlyOnce) {
         expected[ToInt(row.rewardType)] += row.rewardAmount;
         EXPECT_EQ(Wallet(), expected);
     }
+}
+
+TEST_F(RewardPanelsTest, LeftOpenOverMidnightTheCalendarsShowTheNewDay) {
+    LaunchAt(Stage::Beginner);
+    Open("SignIn");
+    Tap("SignInPanel/Claim");
+    EXPECT_THAT(Breathing("SignInPanel/CheckInCell"), ElementsAre());
+    WallClock::Advance(14 * kHour); // from 10:00 in China
+    Wait(1);
+    EXPECT_THAT(Breathing("SignInPanel/CheckInCell"), ElementsAre(2));
+    Tap("SignInPanel/Close");
+
+    Open("SevenDay");
+    for (const int day : {1, 2}) {
+        Tap(fmt::format("SevenDayPanel/ClaimReward#{}", day));
+        Wait(kFlightSeconds);
+        TryTap("GetRewardPanel/Close");
+    }
+    EXPECT_THAT(Breathing("SevenDayPanel/Day"), ElementsAre());
+    WallClock::Advance(kDay);
+    Wait(1);
+    EXPECT_THAT(Breathing("SevenDayPanel/Day"), ElementsAre(3));
 }
 
 TEST_F(RewardPanelsTest, AMissedSignInStaysEmptyAndANewCycleClearsTheTicks) {

@@ -35,7 +35,9 @@ void HomePanel::OnUpdate() {
     onlineRewardUITickAcc += Time::Delta();
     if (onlineRewardUITickAcc < kOnlineRewardRefreshSeconds) return;
     RefreshOnlineReward();
-    RefreshSweepButtonUI(); // a new day brings free sweeps
+    // A new day brings free sweeps and claims.
+    RefreshSweepButtonUI();
+    if (claimTipsPlayDay != PlayerData::playDays) UpdateClaimTipsOnOpen();
 }
 
 void HomePanel::OnPanelOpened() {

@@ -187,6 +187,7 @@ private:
     bool isStartGameButtonAnimating = false;
     Tween rewardTipTween;
     float onlineRewardUITickAcc = 0; ///< Seconds since the online reward was last shown.
+    int claimTipsPlayDay = 0;        ///< The day for which the red dots of the claims were last set.
 };
 
 } // namespace holdout

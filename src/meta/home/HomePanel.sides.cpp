@@ -61,6 +61,7 @@ void HomePanel::OnClickShare() { OpenSidePopup<SharePanel>(HomeTipIndex::分享)
 void HomePanel::SetTipActive(HomeTipIndex tip, bool on) { SetShown(PartAt(tipsSkeleton, IndexOf(tip)), on); }
 
 void HomePanel::UpdateClaimTipsOnOpen() {
+    claimTipsPlayDay = PlayerData::playDays;
     SetTipActive(HomeTipIndex::七日, HasSevenDayReward());
     SetTipActive(HomeTipIndex::签到, !PlayerData::IsDayClaimed(PlayerData::GetCurrentCycleDay()));
     const TaskConfigAsset* tasks = GameConfig::TaskConfig();

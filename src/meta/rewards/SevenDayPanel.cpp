@@ -33,7 +33,12 @@ void SevenDayPanel::InitializeSevenDayItems() {
     UpdateSevenDayItemsStatus();
 }
 
+void SevenDayPanel::OnUpdate() {
+    if (isInitialized && _shownPlayDay != PlayerData::playDays) UpdateSevenDayItemsStatus();
+}
+
 void SevenDayPanel::UpdateSevenDayItemsStatus() {
+    _shownPlayDay = PlayerData::playDays;
     for (const auto& [day, row] : dayToDataMap) {
         SevenDayItem& item = *sevenDayItems[day - 1];
         const bool claimed = PlayerData::IsSevenDayClaimed(day);

@@ -18,6 +18,8 @@ public:
     void OnClickClaimReward(int day);
 
     void OnPanelOpened() override;
+    /// Left open over midnight, it shows the new day.
+    void OnUpdate() override;
     void OnPanelClosed() override;
 
     static void RegisterTemplate();
@@ -30,6 +32,7 @@ private:
 
     std::map<int, SevenDayData> dayToDataMap; ///< Only days that have a cell.
     bool isInitialized = false;
+    int _shownPlayDay = 0;
 };
 
 } // namespace holdout

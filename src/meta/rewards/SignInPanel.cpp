@@ -24,7 +24,12 @@ void SignInPanel::OnPanelClosed() {
     }
 }
 
+void SignInPanel::OnUpdate() {
+    if (isCellsInitialized && _shownPlayDay != PlayerData::playDays) UpdateSignInCellsStatus();
+}
+
 void SignInPanel::InitializeSignInCells() {
+    _shownPlayDay = PlayerData::playDays;
     currentCycleDay = PlayerData::GetCurrentCycleDay();
     const SignInConfigAsset* config = GameConfig::SignInConfig();
     if (!config) return Log::Error("签到配置为空！");
@@ -42,6 +47,7 @@ void SignInPanel::InitializeSignInCells() {
 }
 
 void SignInPanel::UpdateSignInCellsStatus() {
+    _shownPlayDay = PlayerData::playDays;
     currentCycleDay = PlayerData::GetCurrentCycleDay();
     if (!checkInCells.empty() && std::ranges::all_of(checkInCells, [](const CheckInCell* cell) { return cell; })) {
         for (const auto& [day, cell] : dayToCellMap) ShowDay(*cell, dayToSignInDataMap.at(day));

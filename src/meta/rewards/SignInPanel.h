@@ -17,6 +17,8 @@ public:
     void OnClickClaim();
 
     void OnFirstFrame() override { EnsureTargetPositions(); }
+    /// Left open over midnight, it shows the new day.
+    void OnUpdate() override;
     void OnPanelOpened() override;
     void OnPanelClosed() override;
 
@@ -37,6 +39,7 @@ private:
     std::map<int, SignInData> dayToSignInDataMap;
     bool isCellsInitialized = false;
     int currentCycleDay = 0;
+    int _shownPlayDay = 0;
 };
 
 } // namespace holdout
