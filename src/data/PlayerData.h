@@ -166,6 +166,7 @@ public:
     static void AddTicket(int normalTicketNum, int advancedTicketNum);
     /// Spends both amounts or, when either is short, nothing.
     static bool UseTicket(int normalTicketNum, int advancedTicketNum);
+    /// Credits them at once.
     static void AddGoods(const Parcel& goods);
     /// The goods are owed from now on, until `LandGoods` credits them.
     static void SendGoods(const Parcel& goods);

@@ -91,7 +91,7 @@ void PlayerData::SendGoods(const Parcel& goods) {
 void PlayerData::LandGoods(Parcel goods) {
     EnsureLoaded();
     for (int Parcel::*kind : kKindsOfGoods) {
-        goodsInFlight.*kind = Saturate(std::max<std::int64_t>(0, std::int64_t{goodsInFlight.*kind} - goods.*kind));
+        goodsInFlight.*kind = std::max(0, goodsInFlight.*kind - std::max(0, goods.*kind));
     }
     Write(DataKeys::GoodsInFlight, goodsInFlight);
     AddGoods(goods);
