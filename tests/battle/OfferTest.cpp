@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <map>
 
 #include "battle/combat/BonusChosenArgs.h"
 #include "battle/combat/OneOutOfThreeConfig.h"
 #include "battle/combat/OneOutOfThreeManager.h"
+#include "engine/core/Random.h"
 
 namespace holdout {
 namespace {
@@ -49,6 +51,19 @@ TEST_F(Offer, LuckRaisesTheOrdinaryDrawOnlyAndDoesNotPileUp) {
         offers->Build(config, {.luck = 10});
         EXPECT_THAT(Shares(false), testing::ElementsAre(Near("a", 50), Near("b", 30), Near("c", 20)));
         EXPECT_THAT(Shares(true), testing::ElementsAre(Near("b", 25), Near("c", 75)));
+    }
+}
+
+TEST_F(Offer, ADrawAtTheTopOfTheRangeTakesTheLastQualityThatHasAWeight) {
+    // The draw includes 1; this seed's first draw is exactly that.
+    constexpr std::uint64_t kDrawsOne = 3747935;
+    ASSERT_EQ(RandomStream(kDrawsOne).Float(), 1.0f);
+    offers->Build(config, {.luck = 10});
+    for (const bool isRewardAd : {false, true}) {
+        Random::Seed(kDrawsOne);
+        const CharacterBonusData* bonus = offers->GetRandomBonusData(isRewardAd);
+        ASSERT_TRUE(bonus);
+        EXPECT_EQ(bonus->bonusName, "c") << "rewarded video: " << isRewardAd;
     }
 }
 

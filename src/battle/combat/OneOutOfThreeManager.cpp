@@ -69,9 +69,14 @@ float OneOutOfThreeManager::FillRanges(Ranges& ranges, const OrderedMap<Quality,
 
 Quality OneOutOfThreeManager::DrawQuality(const Ranges& ranges) {
     const float draw = Random::Float();
-    for (const auto& [quality, range] : ranges) {
+    const Ranges::value_type* top = nullptr;
+    for (const auto& entry : ranges) {
+        const auto& [quality, range] = entry;
         if (range.first <= draw && draw < range.second) return quality;
+        if (range.first < range.second) top = &entry;
     }
+    // The draw may be 1 itself, the closed end of the last quality that has a weight.
+    if (top && draw >= top->second.second) return top->first;
     Log::Error("[OneOutOfThreeManager] 未找到符合随机值{0}的质量", draw);
     return Quality::Green;
 }
