@@ -24,6 +24,9 @@ CharacterBonusData Card(std::string name, Quality quality, std::string mutexName
 
 class Offer : public testing::Test {
 protected:
+    // A fixed sequence, so that the shares are the same on every run.
+    Offer() { Random::Seed(1); }
+
     /// In percent, by name; "" is a blank draw.
     std::map<std::string, double> Shares(bool isRewardAd) {
         constexpr int kDraws = 20000;
